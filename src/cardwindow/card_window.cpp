@@ -1,0 +1,243 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cardwindow/frmDUseFlash.h"
+
+#include "resources/catalogue.h"
+#include "start/form1.h"
+
+namespace ct {
+
+namespace {
+
+constexpr Rgb WindowColour {255, 255, 192};
+constexpr Rgb LabelDesignColour {255, 255, 128};
+
+void setupButton(CommandButton &button, const char *caption, int left, int top, int width, int height)
+{
+    button.caption = caption;
+    button.setGeometry(left, top, width, height);
+}
+
+} // namespace
+
+frmDUseFlash::frmDUseFlash(Toolkit &tk, Form1 *owner)
+    : toolkit(tk)
+    , form1(owner)
+    , Label1(tk, "Label1")
+    , Label2(tk, "Label2")
+    , Label3(tk, "Label3")
+    , Label4(tk, "Label4")
+    , Label5(tk, "Label5")
+    , Label6(tk, "Label6")
+    , Label7(tk, "Label7")
+    , Label8(tk, "Label8")
+    , Labe9(tk, "Labe9")
+    , Picture1(tk, "Picture1")
+{
+    createControls();
+    Slider1.onChange = [this] { Slider1_Change(); };
+}
+
+void frmDUseFlash::createControls()
+{
+    window.caption = "Vocarta Demo!";
+    window.backColor = WindowColour;
+    window.left = 150;
+    window.top = 195;
+    window.width = 12915;
+    window.height = 7875;
+
+    Image1.setGeometry(500, -840, 11610, 6480);
+
+    Label1.setGeometry(1680, 2040, 8895, 855);
+    Label1.backColor = LabelDesignColour;
+    Label1.setFont(Font {"Bitstream Vera Sans", 36, true});
+
+    Label7.setGeometry(8895, 3800, 50, 50);
+    Label7.backColor = LabelDesignColour;
+    Label7.alignment = Alignment::Center;
+    Label7.setFont(Font {"Bitstream Vera Sans", 18, false});
+
+    Picture1.setGeometry(11160, 1200, 255, 255);
+    Picture1.visible = false;
+
+    Label8.setGeometry(720, 5160, 615, 375);
+    Label8.visible = false;
+    Label8.backColor = White;
+
+    RichTextBox1.setGeometry(720, 2160, 10455, 3495);
+    RichTextBox1.visible = false;
+
+    setupButton(cmdListn, "MAKE LIST", 240, 6840, 1575, 375);
+    setupButton(cmdXList, "EXIT LIST", 240, 7320, 1575, 375);
+    setupButton(cmdBack1, "BACK", 2160, 6840, 1335, 375);
+    setupButton(cmdTabber, "TAB", 2160, 7320, 1335, 375);
+    setupButton(cmdNextL, "NEXT WORD", 3840, 6840, 1815, 975);
+
+    Frame1.setGeometry(5880, 6600, 2055, 1335);
+    Label2.setGeometry(120, 240, 1215, 375);
+    Label2.setCaption("SHOW TRANSLATION");
+    Check1.setGeometry(1560, 360, 255, 255);
+    Labe9.setGeometry(120, 840, 1215, 255);
+    Labe9.setCaption("SHUFFLE");
+    Check2.setGeometry(1560, 840, 255, 255);
+
+    Frame3.setGeometry(8040, 6600, 2175, 1335);
+    Slider1.setGeometry(120, 240, 1935, 255);
+    setupButton(cmdTimer2, "TIMER", 120, 600, 1935, 255);
+    setupButton(cmdPause, "PAUSE", 120, 960, 1935, 255);
+
+    Frame2.setGeometry(10320, 6600, 1455, 1335);
+    setupButton(cmdOpenItem, "HELP", 120, 240, 1215, 375);
+    setupButton(cmdExit, "EXIT", 120, 840, 1215, 375);
+
+    Frame4.setGeometry(2040, 6600, 1575, 1335);
+    Frame5.setGeometry(3720, 6600, 2055, 1335);
+    Frame6.setGeometry(120, 6600, 1815, 1335);
+
+    // Never shown; they carry the one-letter language marks.
+    for (Label *hidden : {&Label3, &Label4, &Label5, &Label6})
+        hidden->visible = false;
+
+    Timer1.enabled = true;
+    Timer1.interval = 0;
+}
+
+void frmDUseFlash::cmdExit_Click()
+{
+    if (form1)
+        form1->unload();
+    Timer1.enabled = false;
+    window.visible = false;
+    unloaded = true;
+}
+
+void frmDUseFlash::closeBox()
+{
+    cmdExit_Click();
+}
+
+void frmDUseFlash::mouseDown(const CommandButton &button, int mouseButton)
+{
+    if (&button == &cmdNextL)
+        cmdNextL_MouseDown(mouseButton);
+    else if (&button == &cmdTabber)
+        cmdTabber_MouseDown(mouseButton);
+}
+
+void frmDUseFlash::mouseUp(const CommandButton &button, int mouseButton)
+{
+    if (&button == &cmdNextL)
+        cmdNextL_MouseUp(mouseButton);
+    else if (&button == &cmdTabber)
+        cmdTabber_MouseUp(mouseButton);
+}
+
+void frmDUseFlash::click(const CommandButton &button)
+{
+    if (&button == &cmdNextL)
+        cmdNextL_Click();
+    else if (&button == &cmdBack1)
+        cmdBack1_Click();
+    else if (&button == &cmdListn)
+        cmdListn_Click();
+    else if (&button == &cmdXList)
+        cmdXList_Click();
+    else if (&button == &cmdTimer2)
+        cmdTimer2_Click();
+    else if (&button == &cmdPause)
+        cmdPause_Click();
+    else if (&button == &cmdOpenItem)
+        cmdOpenItem_Click();
+    else if (&button == &cmdExit)
+        cmdExit_Click();
+}
+
+std::vector<NamedControl> frmDUseFlash::controls()
+{
+    std::vector<NamedControl> all;
+    const auto add = [&all](auto &c) { all.push_back({c.name, &c}); };
+    add(Image1);
+    for (Label *l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Labe9})
+        all.push_back({l->name, l});
+    add(Picture1);
+    add(RichTextBox1);
+    for (CommandButton *b : {&cmdListn, &cmdXList, &cmdBack1, &cmdTabber, &cmdNextL, &cmdTimer2, &cmdPause, &cmdOpenItem, &cmdExit})
+        all.push_back({b->name, b});
+    for (Frame *f : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6})
+        all.push_back({f->name, f});
+    add(Check1);
+    add(Check2);
+    add(Slider1);
+    add(Timer1);
+    return all;
+}
+
+std::vector<TextField *> frmDUseFlash::registers()
+{
+    return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
+        &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22};
+}
+
+std::vector<NamedVariable> frmDUseFlash::variables()
+{
+    return {
+        {"speakId", &speakId},
+        {"learnId", &learnId},
+        {"picNo", &picNo},
+        {"cherPicNo", &cherPicNo},
+        {"cardPos", &cardPos},
+        {"wordNo", &wordNo},
+        {"stepNo", &stepNo},
+        {"tickNo", &tickNo},
+        {"nextSpeakId", &nextSpeakId},
+        {"listOffset", &listOffset},
+        {"backRun", &backRun},
+        {"clickNo", &clickNo},
+        {"ruShown", &ruShown},
+        {"midX", &midX},
+        {"halfW", &halfW},
+        {"picMidX", &picMidX},
+        {"speakLangV", &speakLangV},
+        {"learnLangV", &learnLangV},
+        {"speakFirstV", &speakFirstV},
+        {"learnFirstV", &learnFirstV},
+        {"backCount", &backCount},
+        {"backStart", &backStart},
+        {"ruBackSteps", &ruBackSteps},
+        {"ruBackPos", &ruBackPos},
+        {"chBackSteps", &chBackSteps},
+        {"chBackPic", &chBackPic},
+        {"listCount", &listCount},
+        {"listBaseId", &listBaseId},
+        {"listBaseSpeakId", &listBaseSpeakId},
+    };
+}
+
+std::string frmDUseFlash::text(int id)
+{
+    return std::string(catalogueText(id));
+}
+
+void frmDUseFlash::showCard(int position)
+{
+    if (position >= 1 && position <= 6)
+        Image1.bitmap = 100 + position;
+}
+
+std::string frmDUseFlash::russianPicture(int n)
+{
+    return "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\" + decimalText(n) + ".JPG";
+}
+
+std::string frmDUseFlash::cherokeePicture(int n)
+{
+    return "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\CDemo\\" + decimalText(n) + ".JPG";
+}
+
+std::string frmDUseFlash::russianPictureOfTimer(int n)
+{
+    return "c:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\" + decimalText(n) + ".jpg";
+}
+
+} // namespace ct

@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The card window. It is the program's state: its controls, its 22 registers Text1..Text22
+// (hidden text fields holding decimal numbers as text) and its Integer form variables. Every
+// handler is a member function, defined in the folder of its subsystem:
+//   cardwindow/  opening look, EXIT, register access, catalogue and picture paths, event routing
+//   present/     DoPrint, rDoPrint, cDoPrint
+//   navigate/    NEXT WORD and its paths, BACK, TAB, the right button, shuffle
+//   lists/       MAKE LIST, EXIT LIST
+//   timing/      slider, TIMER, PAUSE, the tick
+//   help/        HELP
+// Handlers touch only the models below and ask the Toolkit what they need to know. After each
+// event a front end copies the models onto the screen.
+
+#include "platform/controls.h"
+#include "platform/numbers.h"
+#include "platform/toolkit.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace ct {
+
+class Form1;
+
+using ControlRef = std::variant<Label *, CommandButton *, CheckBox *, PictureBox *, ImageBox *, Slider *, Timer *, RichTextBox *, Frame *>;
+
+struct NamedControl {
+    std::string_view name;
+    ControlRef control;
+};
+
+struct NamedVariable {
+    std::string_view name;
+    Integer *variable;
+};
+
+class frmDUseFlash
+{
+public:
+    // form1 may be null (tests and tools that drive the card window alone).
+    frmDUseFlash(Toolkit &toolkit, Form1 *form1);
+    frmDUseFlash(const frmDUseFlash &) = delete;
+    frmDUseFlash &operator=(const frmDUseFlash &) = delete;
+
+    // Event handlers, named after the control and the event.
+    void cmdNextL_Click();
+    void cmdNextL_MouseDown(int button);
+    void cmdNextL_MouseUp(int button);
+    void cmdBack1_Click();
+    void cmdTabber_MouseDown(int button);
+    void cmdTabber_MouseUp(int button);
+    void cmdListn_Click();
+    void cmdXList_Click();
+    void Slider1_Change();
+    void cmdTimer2_Click();
+    void cmdPause_Click();
+    void Timer1_Timer();
+    void cmdOpenItem_Click();
+    void cmdExit_Click();
+    // The window's close box: ends the run exactly like EXIT.
+    void closeBox();
+
+    // The card routines.
+    void DoPrint();
+    void rDoPrint();
+    void cDoPrint();
+
+    // The stages of a NEXT WORD click after its prologue and dispatch. Each path ends the click:
+    // the text and Cherokee paths and the shuffle path run nextWordEpilogue() themselves.
+    void nextWordTextPath();
+    void nextWordRussianPath();
+    void nextWordCherokeePath();
+    void nextWordShufflePath();
+    void nextWordEpilogue();
+
+    // Routing of user events on a button, by the control's model. Buttons without a handler for
+    // the event ignore it.
+    void mouseDown(const CommandButton &button, int mouseButton);
+    void mouseUp(const CommandButton &button, int mouseButton);
+    void click(const CommandButton &button);
+
+    // Every control, register and form variable by its name (for the front ends and the tools).
+    std::vector<NamedControl> controls();
+    std::vector<TextField *> registers();
+    std::vector<NamedVariable> variables();
+
+    // True once EXIT (or the close box) has ended the run.
+    bool unloaded = false;
+
+    Toolkit &toolkit;
+    Form1 *form1;
+
+    Window window;
+
+    ImageBox Image1 {"Image1"};
+    Label Label1;
+    Label Label2;
+    Label Label3;
+    Label Label4;
+    Label Label5;
+    Label Label6;
+    Label Label7;
+    Label Label8;
+    Label Labe9;
+    PictureBox Picture1;
+    RichTextBox RichTextBox1 {"RichTextBox1"};
+    CommandButton cmdListn {"cmdListn"};
+    CommandButton cmdXList {"cmdXList"};
+    CommandButton cmdBack1 {"cmdBack1"};
+    CommandButton cmdTabber {"cmdTabber"};
+    CommandButton cmdNextL {"cmdNextL"};
+    CommandButton cmdTimer2 {"cmdTimer2"};
+    CommandButton cmdPause {"cmdPause"};
+    CommandButton cmdOpenItem {"cmdOpenItem"};
+    CommandButton cmdExit {"cmdExit"};
+    Frame Frame1 {"Frame1"};
+    Frame Frame2 {"Frame2"};
+    Frame Frame3 {"Frame3"};
+    Frame Frame4 {"Frame4"};
+    Frame Frame5 {"Frame5"};
+    Frame Frame6 {"Frame6"};
+    CheckBox Check1 {"Check1"};
+    CheckBox Check2 {"Check2"};
+    Slider Slider1 {"Slider1"};
+    Timer Timer1 {"Timer1"};
+
+    TextField Text1 {"Text1"}, Text2 {"Text2"}, Text3 {"Text3"}, Text4 {"Text4"}, Text5 {"Text5"}, Text6 {"Text6"}, Text7 {"Text7"}, Text8 {"Text8"},
+        Text9 {"Text9"}, Text10 {"Text10"}, Text11 {"Text11"}, Text12 {"Text12"}, Text13 {"Text13"}, Text14 {"Text14"}, Text15 {"Text15"},
+        Text16 {"Text16"}, Text17 {"Text17"}, Text18 {"Text18"}, Text19 {"Text19"}, Text20 {"Text20"}, Text21 {"Text21"}, Text22 {"Text22"};
+
+    // Form variables shared by the handlers.
+    Integer speakId, learnId, picNo, cherPicNo, cardPos, wordNo, stepNo, tickNo, nextSpeakId, listOffset, backRun, clickNo, ruShown, midX, halfW,
+        picMidX, speakLangV, learnLangV, speakFirstV, learnFirstV;
+    // BACK's own.
+    Integer backCount, backStart, ruBackSteps, ruBackPos, chBackSteps, chBackPic;
+    // The practice list's own.
+    Integer listCount, listBaseId, listBaseSpeakId;
+
+    // Register access: the one way handlers read and write a register.
+    static double num(const TextField &reg) { return leadingNumber(reg.text); }
+    static void put(TextField &reg, int value) { reg.text = decimalText(value); }
+    static void put(TextField &reg, double value) { reg.text = decimalText(value); }
+
+    // The catalogue text of a word id; the empty text for an id outside the catalogue.
+    static std::string text(int id);
+    // Shows card bitmap 100 + position in Image1; a position outside 1..6 changes nothing.
+    void showCard(int position);
+
+    // Picture paths as the program names them: Russian n.JPG, Cherokee n.JPG, and the timer's
+    // lower-case spelling of the Russian folder.
+    static std::string russianPicture(int n);
+    static std::string cherokeePicture(int n);
+    static std::string russianPictureOfTimer(int n);
+
+private:
+    void createControls();
+};
+
+} // namespace ct

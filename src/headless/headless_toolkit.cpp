@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "headless/headless_toolkit.h"
+
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <utility>
+#include <turbojpeg.h>
+
+namespace ct {
+
+namespace {
+
+// A JPEG's size sits in its first segments; more than this is never needed to find it, and a
+// huge file is not read whole.
+constexpr std::size_t MaxHeaderBytes = 4 * 1024 * 1024;
+constexpr int TwipsPerPixel = 15;
+
+} // namespace
+
+HeadlessToolkit::HeadlessToolkit(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) { }
+
+std::size_t codePointCount(std::string_view text)
+{
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+Size HeadlessToolkit::textSize(const Font &font, std::string_view text)
+{
+    const double n = static_cast<double>(codePointCount(text));
+    return {static_cast<int>(std::nearbyint(n * font.size * 12)), static_cast<int>(std::nearbyint(font.size * 24))};
+}
+
+std::optional<Size> jpegPixelSize(const unsigned char *data, std::size_t size)
+{
+    if (size == 0)
+        return std::nullopt;
+    tjhandle handle = tjInitDecompress();
+    if (!handle)
+        return std::nullopt;
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+    const int rc = tjDecompressHeader3(handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling, &colorspace);
+    tjDestroy(handle);
+    if (rc != 0 || width <= 0 || height <= 0)
+        return std::nullopt;
+    return Size {width, height};
+}
+
+std::optional<Size> HeadlessToolkit::loadPicture(std::string_view installPath)
+{
+    const auto path = mapInstallPath(m_dataDir, installPath);
+    if (!path)
+        return std::nullopt;
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return std::nullopt;
+    const std::streamoff fileSize = in.tellg();
+    if (fileSize <= 0)
+        return std::nullopt;
+    in.seekg(0);
+    std::string bytes;
+    bytes.resize(std::min(static_cast<std::size_t>(fileSize), MaxHeaderBytes));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    auto pixels = jpegPixelSize(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
+    if (!pixels)
+        return std::nullopt;
+    return Size {pixels->width * TwipsPerPixel, pixels->height * TwipsPerPixel};
+}
+
+std::string HeadlessToolkit::inputBox(std::string_view prompt, std::string_view title)
+{
+    std::string reply;
+    if (!m_answers.empty()) {
+        reply = std::move(m_answers.front());
+        m_answers.pop_front();
+    }
+    m_dialogs.push_back({DialogRecord::Kind::Input, std::string(prompt), std::string(title), reply});
+    return reply;
+}
+
+void HeadlessToolkit::messageBox(std::string_view text)
+{
+    m_dialogs.push_back({DialogRecord::Kind::Message, std::string(text), {}, {}});
+}
+
+std::vector<DialogRecord> HeadlessToolkit::takeDialogs()
+{
+    return std::exchange(m_dialogs, {});
+}
+
+} // namespace ct

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace ct {
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+constexpr std::string_view Prefix = "c:\\program files\\";
+
+} // namespace
+
+std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path &dataDir, std::string_view installPath)
+{
+    if (installPath.size() <= Prefix.size() || !equalsIgnoringCase(installPath.substr(0, Prefix.size()), Prefix))
+        return std::nullopt;
+    std::vector<std::string_view> parts;
+    std::string_view rest = installPath.substr(Prefix.size());
+    while (true) {
+        const std::size_t cut = rest.find('\\');
+        parts.push_back(rest.substr(0, cut));
+        if (cut == std::string_view::npos)
+            break;
+        rest.remove_prefix(cut + 1);
+    }
+    std::filesystem::path mapped = dataDir;
+    for (std::string_view part : parts) {
+        if (part.empty() || part == "." || part == ".." || part.find('/') != std::string_view::npos || part.find('\0') != std::string_view::npos)
+            return std::nullopt;
+        std::string chosen(part);
+        std::error_code ec;
+        if (std::filesystem::exists(mapped / chosen, ec)) {
+            mapped /= chosen;
+            continue;
+        }
+        for (std::filesystem::directory_iterator it(mapped, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string entry = it->path().filename().string();
+            if (entry == part) {
+                chosen = entry;
+                break;
+            }
+            if (equalsIgnoringCase(entry, part))
+                chosen = entry;
+        }
+        mapped /= chosen;
+    }
+    return mapped;
+}
+
+} // namespace ct
+
+namespace ct {
+
+std::filesystem::path defaultDataDir()
+{
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    const std::filesystem::path dir = exe.parent_path();
+    for (const std::filesystem::path &candidate : {dir / "data", dir / ".." / "share" / "cardtrainer"}) {
+        if (std::filesystem::is_directory(candidate, ec))
+            return std::filesystem::weakly_canonical(candidate, ec);
+    }
+    return {};
+}
+
+} // namespace ct

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace ct {
+
+// Maps a fixed installation path such as "C:\Program Files\QuillmarkDemo\VOCA!-Demo\RDemo\7.JPG"
+// onto the data folder. The prefix "C:\Program Files\" (any letter case) becomes dataDir; each
+// further component is matched against the folder's entries without regard to case, so the
+// timer's "c:\...\7.jpg" finds the same file. Returns nothing for a path outside that prefix or
+// one whose components would leave the data folder ("..", ".", empty, or a separator inside).
+// A component that matches no entry is kept as spelled, so the caller's open fails normally.
+std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path &dataDir, std::string_view installPath);
+
+} // namespace ct
+
+namespace ct {
+
+// The installation's data folder, found from the running program: "data" beside the executable
+// (the build tree), else "../share/cardtrainer" from it (an installed prefix). Empty when
+// neither exists; every picture and help file then reads as missing.
+std::filesystem::path defaultDataDir();
+
+} // namespace ct

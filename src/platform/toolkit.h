@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ct {
+
+// Sizes and positions are in twips (1/1440 inch).
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Size &, const Size &) = default;
+};
+
+struct Font {
+    std::string family = "Bitstream Vera Sans";
+    double size = 8.25;
+    bool bold = false;
+    friend bool operator==(const Font &, const Font &) = default;
+};
+
+// The questions the program asks of the window toolkit. The Qt toolkit answers them with real
+// fonts, files and dialogs; the headless toolkit with fixed rules, so every machine gives the
+// same results.
+class Toolkit
+{
+public:
+    virtual ~Toolkit() = default;
+
+    // The size a label with automatic sizing takes for this caption.
+    virtual Size textSize(const Font &font, std::string_view text) = 0;
+    // Reads the picture named by a fixed installation path; nothing when it cannot be read.
+    // Called on every load: pictures are read from disk each time, never cached.
+    virtual std::optional<Size> loadPicture(std::string_view installPath) = 0;
+    virtual Size screenSize() = 0;
+    // Modal input box; the typed text, or the empty text when the user cancels.
+    virtual std::string inputBox(std::string_view prompt, std::string_view title) = 0;
+    // Modal message box with one OK button.
+    virtual void messageBox(std::string_view text) = 0;
+    // The next number r, 0 <= r < 1, of the run's fixed random sequence.
+    virtual double random() = 0;
+};
+
+} // namespace ct

@@ -1,0 +1,7 @@
+// Placeholder until the window program is written.
+#include <QApplication>
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    return 0;
+}

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "start/form1.h"
+
+#include <array>
+#include <string_view>
+
+namespace ct {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> LanguageNames = {"English", "German", "Spanish", "French", "Italian", "Russian", "Cherokee", "Morse Code"};
+
+struct LanguageConstants {
+    int knownFirstId;
+    int learnedFirstId;
+    int blockStart;
+    int blockLength;
+};
+
+// By language code. Russian is never the known language (OK turns it into English), so its
+// known-side id is never read.
+constexpr std::array<LanguageConstants, 8> Constants = {{
+    {101, 101, 0, 60},
+    {113, 113, 60, 64},
+    {125, 125, 124, 64},
+    {137, 137, 188, 60},
+    {149, 149, 248, 55},
+    {101, 1, 303, 67},
+    {185, 11, 370, 117},
+    {161, 173, 370, 117},
+}};
+
+constexpr int WordsPerList = 12;
+
+// A text that is exactly one of the eight names gives its code; any other text keeps the code.
+void chooseLanguage(const std::string &text, Integer &code)
+{
+    for (std::size_t i = 0; i < LanguageNames.size(); ++i) {
+        if (text == LanguageNames[i]) {
+            code = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+Form1::Form1(Toolkit &tk) : toolkit(tk)
+{
+    window.caption = "Select";
+    window.visible = true;
+    window.width = 3870;
+    window.height = 3555;
+    window.font = Font {"Bitstream Vera Sans", 8.25, true};
+
+    cboDUlang.setGeometry(240, 360, 3375, 315);
+    cboDUlang.text = "Language You Speak?";
+    cboD2Lang.setGeometry(240, 1560, 3375, 315);
+    cboD2Lang.text = "Language To Learn?";
+    for (ComboBox *combo : {&cboDUlang, &cboD2Lang})
+        combo->items.assign(LanguageNames.begin(), LanguageNames.end());
+
+    cmdDRip.setGeometry(1560, 2760, 975, 495);
+    cmdDRip.caption = "OK";
+    cmdDRip.font = Font {"MS Sans Serif", 8.25, false};
+}
+
+void Form1::cmdDRip_Click()
+{
+    chooseLanguage(cboDUlang.text, speakCode);
+    chooseLanguage(cboD2Lang.text, learnCode);
+
+    // Settle the pairs the card window cannot show; each rule sees the ones before it.
+    if (speakCode == 5)
+        speakCode = 0;
+    if (learnCode == 7 && speakCode != 7)
+        speakCode = 7;
+    if (speakCode == 7 && learnCode != 7)
+        learnCode = 7;
+    if (learnCode == 6 && speakCode != 6)
+        speakCode = 6;
+    if (speakCode == 6 && learnCode != 6)
+        learnCode = 6;
+
+    const LanguageConstants &known = Constants[static_cast<std::size_t>(int(speakCode))];
+    const LanguageConstants &learned = Constants[static_cast<std::size_t>(int(learnCode))];
+
+    card = std::make_unique<frmDUseFlash>(toolkit, this);
+    frmDUseFlash::put(card->Text1, speakCode);
+    frmDUseFlash::put(card->Text2, learnCode);
+    frmDUseFlash::put(card->Text3, known.knownFirstId);
+    frmDUseFlash::put(card->Text8, learned.learnedFirstId);
+    frmDUseFlash::put(card->Text10, learned.blockStart);
+    frmDUseFlash::put(card->Text11, learned.blockLength);
+    frmDUseFlash::put(card->Text12, WordsPerList);
+
+    card->window.visible = true;
+    window.visible = false;
+}
+
+void Form1::closeBox()
+{
+    if (card)
+        return; // hidden behind the card window; EXIT is the way out
+    unload();
+}
+
+void Form1::unload()
+{
+    window.visible = false;
+    running = false;
+}
+
+void Form1::collect()
+{
+    if (!running)
+        card.reset();
+}
+
+} // namespace ct

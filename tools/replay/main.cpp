@@ -1,0 +1,5 @@
+// Placeholder until the replay driver is written.
+int main()
+{
+    return 0;
+}
