@@ -5,9 +5,11 @@
 #include "resources/catalogue.h"
 #include "start/form1.h"
 
-namespace ct {
+namespace ct
+{
 
-namespace {
+namespace
+{
 
 constexpr Rgb WindowColour {255, 255, 192};
 constexpr Rgb LabelDesignColour {255, 255, 128};
@@ -175,8 +177,8 @@ std::vector<NamedControl> frmDUseFlash::controls()
 
 std::vector<TextField *> frmDUseFlash::registers()
 {
-    return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
-        &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22};
+    return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17,
+        &Text18, &Text19, &Text20, &Text21, &Text22};
 }
 
 std::vector<NamedVariable> frmDUseFlash::variables()

@@ -23,7 +23,8 @@
 #include <variant>
 #include <vector>
 
-namespace ct {
+namespace ct
+{
 
 class Form1;
 
@@ -130,12 +131,12 @@ public:
     Timer Timer1 {"Timer1"};
 
     TextField Text1 {"Text1"}, Text2 {"Text2"}, Text3 {"Text3"}, Text4 {"Text4"}, Text5 {"Text5"}, Text6 {"Text6"}, Text7 {"Text7"}, Text8 {"Text8"},
-        Text9 {"Text9"}, Text10 {"Text10"}, Text11 {"Text11"}, Text12 {"Text12"}, Text13 {"Text13"}, Text14 {"Text14"}, Text15 {"Text15"},
-        Text16 {"Text16"}, Text17 {"Text17"}, Text18 {"Text18"}, Text19 {"Text19"}, Text20 {"Text20"}, Text21 {"Text21"}, Text22 {"Text22"};
+        Text9 {"Text9"}, Text10 {"Text10"}, Text11 {"Text11"}, Text12 {"Text12"}, Text13 {"Text13"}, Text14 {"Text14"}, Text15 {"Text15"}, Text16 {"Text16"},
+        Text17 {"Text17"}, Text18 {"Text18"}, Text19 {"Text19"}, Text20 {"Text20"}, Text21 {"Text21"}, Text22 {"Text22"};
 
     // Form variables shared by the handlers.
-    Integer speakId, learnId, picNo, cherPicNo, cardPos, wordNo, stepNo, tickNo, nextSpeakId, listOffset, backRun, clickNo, ruShown, midX, halfW,
-        picMidX, speakLangV, learnLangV, speakFirstV, learnFirstV;
+    Integer speakId, learnId, picNo, cherPicNo, cardPos, wordNo, stepNo, tickNo, nextSpeakId, listOffset, backRun, clickNo, ruShown, midX, halfW, picMidX,
+        speakLangV, learnLangV, speakFirstV, learnFirstV;
     // BACK's own.
     Integer backCount, backStart, ruBackSteps, ruBackPos, chBackSteps, chBackPic;
     // The practice list's own.

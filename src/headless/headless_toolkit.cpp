@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <utility>
 #include <turbojpeg.h>
+#include <utility>
 
-namespace ct {
+namespace ct
+{
 
-namespace {
+namespace
+{
 
 // A JPEG's size sits in its first segments; more than this is never needed to find it, and a
 // huge file is not read whole.

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace ct {
+namespace ct
+{
 
 // A dialog the program showed, as the headless toolkit records it.
 struct DialogRecord {

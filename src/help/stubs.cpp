@@ -1,5 +1,6 @@
 // Placeholder definition until HELP is written.
 #include "cardwindow/frmDUseFlash.h"
-namespace ct {
+namespace ct
+{
 void frmDUseFlash::cmdOpenItem_Click() { }
 } // namespace ct

@@ -1,6 +1,7 @@
 // Placeholder definitions until NEXT WORD is written.
 #include "cardwindow/frmDUseFlash.h"
-namespace ct {
+namespace ct
+{
 void frmDUseFlash::cmdNextL_Click() { }
 void frmDUseFlash::nextWordTextPath() { }
 void frmDUseFlash::nextWordRussianPath() { }

@@ -1,5 +1,6 @@
 // Placeholder definition until the shuffle path is written.
 #include "cardwindow/frmDUseFlash.h"
-namespace ct {
+namespace ct
+{
 void frmDUseFlash::nextWordShufflePath() { }
 } // namespace ct

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-namespace ct {
+namespace ct
+{
 
 // Plain models of the window controls. Handlers change these; the Qt front end copies them onto
 // its widgets after every event, and the headless toolkit only keeps them.

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <limits>
 
-namespace ct {
+namespace ct
+{
 
 Integer::Integer(double v)
 {

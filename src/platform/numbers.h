@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace ct {
+namespace ct
+{
 
 // A 16-bit signed whole number, the type of every form variable and window variable.
 // Stores from a double round half to even; a value outside -32768..32767 saturates at the

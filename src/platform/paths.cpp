@@ -8,9 +8,11 @@
 #include <system_error>
 #include <vector>
 
-namespace ct {
+namespace ct
+{
 
-namespace {
+namespace
+{
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -61,7 +63,8 @@ std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path 
 
 } // namespace ct
 
-namespace ct {
+namespace ct
+{
 
 std::filesystem::path defaultDataDir()
 {

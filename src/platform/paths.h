@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-namespace ct {
+namespace ct
+{
 
 // Maps a fixed installation path such as "C:\Program Files\QuillmarkDemo\VOCA!-Demo\RDemo\7.JPG"
 // onto the data folder. The prefix "C:\Program Files\" (any letter case) becomes dataDir; each
@@ -18,7 +19,8 @@ std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path 
 
 } // namespace ct
 
-namespace ct {
+namespace ct
+{
 
 // The installation's data folder, found from the running program: "data" beside the executable
 // (the build tree), else "../share/cardtrainer" from it (an installed prefix). Empty when

@@ -4,7 +4,8 @@
 
 #include <random>
 
-namespace ct {
+namespace ct
+{
 
 // The run's random numbers: the same generator and starting state in both toolkits, so a run
 // repeats its shuffle whether it is driven by a user or by a script.

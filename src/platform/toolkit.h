@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace ct {
+namespace ct
+{
 
 // Sizes and positions are in twips (1/1440 inch).
 struct Size {

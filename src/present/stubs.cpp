@@ -1,6 +1,7 @@
 // Placeholder definitions until the card routines are written.
 #include "cardwindow/frmDUseFlash.h"
-namespace ct {
+namespace ct
+{
 void frmDUseFlash::DoPrint() { }
 void frmDUseFlash::rDoPrint() { }
 void frmDUseFlash::cDoPrint() { }

@@ -4,28 +4,118 @@
 
 #include <array>
 
-namespace ct {
+namespace ct
+{
 
-namespace {
+namespace
+{
 
 // Eight lists of twelve, in id order from 101.
 constexpr std::array<std::string_view, 96> Words = {
     // English 101-112
-    "WHO", "WHAT", "WHEN", "WHERE", "WHY", "HOW", "IF", "THEN", "ELSE", "I", "YOU", "HE",
+    "WHO",
+    "WHAT",
+    "WHEN",
+    "WHERE",
+    "WHY",
+    "HOW",
+    "IF",
+    "THEN",
+    "ELSE",
+    "I",
+    "YOU",
+    "HE",
     // German 113-124
-    "WER", "WAS", "WANN", "WO", "WARUM", "WIE", "WENN", "DANN", "SONST", "ICH", "DU", "ER",
+    "WER",
+    "WAS",
+    "WANN",
+    "WO",
+    "WARUM",
+    "WIE",
+    "WENN",
+    "DANN",
+    "SONST",
+    "ICH",
+    "DU",
+    "ER",
     // Spanish 125-136
-    "QUIEN", "QUE", "CUANDO", "DONDE", "POR QUÉ", "CÓMO", "SI", "ENTONCES", "OTRO", "YO", "USTED", "EL",
+    "QUIEN",
+    "QUE",
+    "CUANDO",
+    "DONDE",
+    "POR QUÉ",
+    "CÓMO",
+    "SI",
+    "ENTONCES",
+    "OTRO",
+    "YO",
+    "USTED",
+    "EL",
     // French 137-148
-    "QUI", "QUOI", "LORSQUE", "OÚ", "POURQUOI", "COMMENT", "SI", "ALORS", "AUTREMENT", "JE", "VOUS", "IL",
+    "QUI",
+    "QUOI",
+    "LORSQUE",
+    "OÚ",
+    "POURQUOI",
+    "COMMENT",
+    "SI",
+    "ALORS",
+    "AUTREMENT",
+    "JE",
+    "VOUS",
+    "IL",
     // Italian 149-160
-    "CHÉ", "CHÉ COSA", "QUÁNDO", "DÓVE", "PERCHÉ", "COMÉ", "SÉ", "ALLÓRA", "ÁLTRO", "IO", "LEI", "EGLI",
+    "CHÉ",
+    "CHÉ COSA",
+    "QUÁNDO",
+    "DÓVE",
+    "PERCHÉ",
+    "COMÉ",
+    "SÉ",
+    "ALLÓRA",
+    "ÁLTRO",
+    "IO",
+    "LEI",
+    "EGLI",
     // Letters 161-172
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L",
+    "A",
+    "B",
+    "C",
+    "D",
+    "E",
+    "F",
+    "G",
+    "H",
+    "I",
+    "J",
+    "K",
+    "L",
     // Morse codes 173-184
-    ". -", "- . . .", "- . - .", "- . .", ".", ". . - .", "- - .", ". . . .", ". .", ". - - -", "- . -", ". - . .",
+    ". -",
+    "- . . .",
+    "- . - .",
+    "- . .",
+    ".",
+    ". . - .",
+    "- - .",
+    ". . . .",
+    ". .",
+    ". - - -",
+    "- . -",
+    ". - . .",
     // Cherokee syllable names 185-196
-    "A", "Ga", "Ka", "Ha", "La / HLa", "Ma", "Na", "HNa", "Nah", "Qua", "S", "Sa",
+    "A",
+    "Ga",
+    "Ka",
+    "Ha",
+    "La / HLa",
+    "Ma",
+    "Na",
+    "HNa",
+    "Nah",
+    "Qua",
+    "S",
+    "Sa",
 };
 
 } // namespace

@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-namespace ct {
+namespace ct
+{
 
 inline constexpr int FirstWordId = 101;
 inline constexpr int LastWordId = 196;

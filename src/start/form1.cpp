@@ -5,9 +5,11 @@
 #include <array>
 #include <string_view>
 
-namespace ct {
+namespace ct
+{
 
-namespace {
+namespace
+{
 
 constexpr std::array<std::string_view, 8> LanguageNames = {"English", "German", "Spanish", "French", "Italian", "Russian", "Cherokee", "Morse Code"};
 

@@ -13,7 +13,8 @@
 
 #include <memory>
 
-namespace ct {
+namespace ct
+{
 
 class Form1
 {

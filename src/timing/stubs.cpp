@@ -1,6 +1,7 @@
 // Placeholder definitions until timed flashing is written.
 #include "cardwindow/frmDUseFlash.h"
-namespace ct {
+namespace ct
+{
 void frmDUseFlash::Slider1_Change() { }
 void frmDUseFlash::cmdTimer2_Click() { }
 void frmDUseFlash::cmdPause_Click() { }
