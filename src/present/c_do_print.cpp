@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cardwindow/frmDUseFlash.h"
+
+#include "present/card_geometry.h"
+
+#include <array>
+
+namespace ct
+{
+
+namespace
+{
+
+struct CherokeeCardRow {
+    int bitmap;
+    Place picture;
+};
+
+// By cardPos 1..6.
+// clang-format off
+constexpr std::array<CherokeeCardRow, 6> CherokeeCards = {{
+    {101, {5900, 1700}},
+    {102, {5450, 650}},
+    {103, {5700, 700}},
+    {104, {5250, 2200}},
+    {105, {5350, 2150}},
+    {106, {6000, 2850}},
+}};
+// clang-format on
+
+constexpr int FirstPicture = 11;
+constexpr int PastLastPicture = 23;
+// The syllable name of picture n is catalogue id n + 174.
+constexpr int NameIdOffset = 174;
+constexpr int TagPaused = 16; // Text4, by PAUSE
+// The name sits this far below the top of the picture.
+constexpr int NameBelowPicture = 1500;
+
+} // namespace
+
+void frmDUseFlash::cDoPrint()
+{
+    Label7.backColor = CardColour;
+    Label1.backColor = CardColour;
+    Picture1.backColor = CardColour;
+
+    // A Cherokee word is a picture; the word label stays out of the way.
+    Label1.visible = false;
+    Picture1.visible = false;
+
+    cardPos = num(Text5);
+    put(Text13, cherPicNo);
+
+    if (onCard(cardPos)) {
+        const CherokeeCardRow &row = CherokeeCards[static_cast<std::size_t>(cardPos - 1)];
+        Image1.bitmap = row.bitmap;
+        Picture1.move(row.picture.left, row.picture.top);
+    }
+
+    if (cherPicNo < FirstPicture)
+        cherPicNo = FirstPicture;
+    if (cherPicNo == PastLastPicture) {
+        // The whole Cherokee cycle starts again.
+        backRun = 0;
+        stepNo = 0;
+        tickNo = 0;
+        wordNo = 1;
+        cherPicNo = FirstPicture;
+        put(Text13, FirstPicture);
+        put(Text17, FirstPicture);
+        put(Text22, FirstPicture);
+    }
+
+    // After PAUSE manual stepping goes on from where the timer stopped.
+    if (num(Text4) == TagPaused) {
+        cherPicNo = cherPicNo + tickNo;
+        put(Text17, num(Text17) + tickNo);
+        wordNo = wordNo + tickNo;
+    }
+    put(Text4, 0);
+
+    if (cherPicNo >= PastLastPicture)
+        cherPicNo = FirstPicture;
+
+    speakId = cherPicNo + NameIdOffset;
+    Label7.setCaption(text(speakId));
+    Picture1.loadPicture(cherokeePicture(cherPicNo));
+
+    // The name is centred under the picture just loaded.
+    picMidX = wholeHalf(Picture1.width) + Picture1.left;
+    halfW = wholeHalf(Label7.width);
+    Label7.left = picMidX - halfW;
+    Label7.top = Picture1.top + NameBelowPicture;
+
+    Picture1.visible = true;
+    Label7.visible = Check1.value == 1;
+
+    put(Text19, speakId);
+    put(Text22, cherPicNo);
+}
+
+} // namespace ct

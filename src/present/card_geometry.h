@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Small pieces the card routines and NEXT WORD share: a place on the card and the rounding the
+// centring rules use.
+
+#include "platform/controls.h"
+
+#include <cmath>
+
+namespace ct
+{
+
+// Left and top of a control on the card, in twips.
+struct Place {
+    int left;
+    int top;
+};
+
+// The colour of the index card in card bitmaps 102 to 106; labels and the picture box drawn over
+// the card take it from the first NEXT WORD click on.
+inline constexpr Rgb CardColour {255, 255, 149};
+
+// The whole part of half a width: the largest whole number not greater than width / 2.
+inline int wholeHalf(int width)
+{
+    return static_cast<int>(std::floor(width / 2.0));
+}
+
+// Card positions 1 to 6 have a row in each position table; any other position has none.
+inline bool onCard(int cardPos)
+{
+    return cardPos >= 1 && cardPos <= 6;
+}
+
+} // namespace ct
