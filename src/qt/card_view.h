@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "qt/control_widgets.h"
+
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QSlider;
+class QTextEdit;
+class QTimer;
+
+namespace ct
+{
+
+class FrontEnd;
+class frmDUseFlash;
+
+// The card window "Vocarta Demo!": one widget per control of frmDUseFlash, named after it.
+class CardView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CardView(FrontEnd &frontEnd, frmDUseFlash &card);
+
+    // Shows the models' state.
+    void sync();
+    void reportPlace();
+    // The run has ended: stop the timer, hide, and never touch the models again.
+    void shutDown();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createButtons();
+    void setTabOrder();
+    void wireEvents();
+    void wireButton(EventButton *widget, const CommandButton &model);
+    void syncPicture();
+    void syncHelpPage();
+    void syncTimer();
+
+    FrontEnd &m_frontEnd;
+    frmDUseFlash &m_card;
+
+    CardImage *m_image1 = nullptr;
+    PictureView *m_picture1 = nullptr;
+    QTextEdit *m_richTextBox1 = nullptr;
+    QCheckBox *m_check1 = nullptr;
+    QCheckBox *m_check2 = nullptr;
+    QSlider *m_slider1 = nullptr;
+    QTimer *m_timer1 = nullptr;
+    std::vector<std::pair<QLabel *, const Label *>> m_labels;
+    std::vector<std::pair<EventButton *, const CommandButton *>> m_buttons;
+    std::vector<std::pair<QFrame *, const Frame *>> m_frames;
+
+    WindowPlace m_place;
+    unsigned m_pictureLoads = 0;
+    unsigned m_helpLoads = 0;
+    bool m_timerEnabled = false;
+    int m_timerInterval = 0;
+    bool m_shutDown = false;
+};
+
+} // namespace ct

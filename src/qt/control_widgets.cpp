@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/control_widgets.h"
+
+#include "qt/qt_toolkit.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace ct
+{
+
+namespace
+{
+
+// The program's button numbers are those of Qt's buttons; others are not reported.
+int buttonNumber(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+QColor qtColour(Rgb colour)
+{
+    return QColor(std::clamp(colour.r, 0, 255), std::clamp(colour.g, 0, 255), std::clamp(colour.b, 0, 255));
+}
+
+Qt::Alignment qtAlignment(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Center:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Keeps a window's pixel size within what a screen can hold, whatever a model says.
+int windowPixels(int twips)
+{
+    return std::clamp(toPixels(twips), 1, 16384);
+}
+
+} // namespace
+
+void EventButton::mousePressEvent(QMouseEvent *event)
+{
+    const int number = buttonNumber(event->button());
+    if (number != 0)
+        Q_EMIT mouseDown(number);
+    if (event->button() == Qt::LeftButton)
+        QPushButton::mousePressEvent(event);
+    else
+        event->accept(); // keep the release coming to this button
+}
+
+void EventButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int number = buttonNumber(event->button());
+    if (number != 0)
+        Q_EMIT mouseUp(number);
+    if (event->button() == Qt::LeftButton)
+        QPushButton::mouseReleaseEvent(event); // the click comes after MouseUp
+    else
+        event->accept();
+}
+
+void CardImage::setBitmap(int id)
+{
+    if (id == m_bitmap)
+        return;
+    m_bitmap = id;
+    m_pixmap = id > 0 ? QPixmap(QStringLiteral(":/cards/%1.bmp").arg(id)) : QPixmap();
+    update();
+}
+
+void CardImage::paintEvent(QPaintEvent *)
+{
+    if (m_pixmap.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), m_pixmap);
+}
+
+void PictureView::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureView::setBackColor(Rgb colour)
+{
+    if (colour == m_backColor)
+        return;
+    m_backColor = colour;
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), qtColour(m_backColor));
+    if (!m_picture.isNull())
+        painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+QRect pixelRect(const Control &control)
+{
+    return {toPixels(control.left), toPixels(control.top), std::max(0, toPixels(control.width)), std::max(0, toPixels(control.height))};
+}
+
+void setBackColor(QWidget &widget, Rgb colour)
+{
+    const QColor wanted = qtColour(colour);
+    if (widget.autoFillBackground() && widget.palette().color(QPalette::Window) == wanted)
+        return;
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, wanted);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void syncControl(QWidget &widget, const Control &control)
+{
+    const QRect rect = pixelRect(control);
+    if (widget.geometry() != rect)
+        widget.setGeometry(rect);
+    if (widget.isEnabledTo(widget.parentWidget()) != control.enabled)
+        widget.setEnabled(control.enabled);
+    if (widget.isVisibleTo(widget.parentWidget()) != control.visible)
+        widget.setVisible(control.visible);
+}
+
+void syncLabel(QLabel &widget, const Label &label)
+{
+    syncControl(widget, label);
+    const QString caption = QString::fromStdString(label.caption());
+    if (widget.text() != caption)
+        widget.setText(caption);
+    const QFont font = qtFont(label.font());
+    if (widget.font() != font)
+        widget.setFont(font);
+    setBackColor(widget, label.backColor);
+    const Qt::Alignment alignment = qtAlignment(label.alignment);
+    if (widget.alignment() != alignment)
+        widget.setAlignment(alignment);
+    // A label of fixed size wraps its caption at word breaks; one sized to its caption never does.
+    if (widget.wordWrap() == label.autoSize())
+        widget.setWordWrap(!label.autoSize());
+}
+
+void syncButton(QPushButton &widget, const CommandButton &button)
+{
+    syncControl(widget, button);
+    const QString caption = QString::fromStdString(button.caption);
+    if (widget.text() != caption)
+        widget.setText(caption);
+    const QString tip = QString::fromStdString(button.toolTip);
+    if (widget.toolTip() != tip)
+        widget.setToolTip(tip);
+    const QFont font = qtFont(button.font);
+    if (widget.font() != font)
+        widget.setFont(font);
+}
+
+void syncWindowLook(QWidget &widget, const Window &window)
+{
+    const QString caption = QString::fromStdString(window.caption);
+    if (widget.windowTitle() != caption)
+        widget.setWindowTitle(caption);
+    setBackColor(widget, window.backColor);
+}
+
+void reportWindowPlace(const QWidget &widget, Window &window, WindowPlace &applied)
+{
+    if (!widget.isVisible())
+        return;
+    const QRect frame = widget.frameGeometry();
+    applied = {frame.x() * TwipsPerPixel, frame.y() * TwipsPerPixel, frame.width() * TwipsPerPixel, frame.height() * TwipsPerPixel};
+    window.left = applied.left;
+    window.top = applied.top;
+    window.width = applied.width;
+    window.height = applied.height;
+}
+
+void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applied)
+{
+    if (window.width != applied.width || window.height != applied.height) {
+        const QSize frameExtra = widget.frameGeometry().size() - widget.size();
+        widget.resize(std::max(1, windowPixels(window.width) - frameExtra.width()), std::max(1, windowPixels(window.height) - frameExtra.height()));
+    }
+    if (window.left != applied.left || window.top != applied.top)
+        widget.move(toPixels(window.left), toPixels(window.top));
+    applied = {window.left, window.top, window.width, window.height};
+}
+
+} // namespace ct

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The widgets that stand for the program's controls, and the small steps that copy a control
+// model onto its widget.
+
+#include "platform/controls.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+class QLabel;
+class QMouseEvent;
+class QPaintEvent;
+
+namespace ct
+{
+
+// A command button that also reports mouse presses and releases with the button number (1 left,
+// 2 right, 4 middle), for every button, before the click a left release may give.
+class EventButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+Q_SIGNALS:
+    void mouseDown(int button);
+    void mouseUp(int button);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// Shows a built-in card bitmap stretched over its box.
+class CardImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    void setBitmap(int id);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_bitmap = 0;
+    QPixmap m_pixmap;
+};
+
+// A picture box: its back colour with the picture at the top left.
+class PictureView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    void setPicture(const QImage &picture);
+    void setBackColor(Rgb colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+    Rgb m_backColor = SystemWindow;
+};
+
+// A window's place and outer size in twips, as last put on the screen or read from it.
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+QRect pixelRect(const Control &control);
+void setBackColor(QWidget &widget, Rgb colour);
+void syncControl(QWidget &widget, const Control &control);
+void syncLabel(QLabel &widget, const Label &label);
+void syncButton(QPushButton &widget, const CommandButton &button);
+void syncWindowLook(QWidget &widget, const Window &window);
+// Reads where the user left the window (outer frame) into its model.
+void reportWindowPlace(const QWidget &widget, Window &window, WindowPlace &applied);
+// Moves and sizes the window where a handler changed its model; the size is the outer size.
+void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applied);
+
+} // namespace ct

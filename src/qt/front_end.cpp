@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/front_end.h"
+
+#include "qt/card_view.h"
+#include "qt/language_view.h"
+#include "qt/qt_toolkit.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace ct
+{
+
+namespace
+{
+
+class HandlerScope
+{
+public:
+    explicit HandlerScope(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~HandlerScope() { m_flag = false; }
+    HandlerScope(const HandlerScope &) = delete;
+    HandlerScope &operator=(const HandlerScope &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+} // namespace
+
+FrontEnd::FrontEnd(QtToolkit &toolkit) : m_toolkit(toolkit), m_form1(toolkit)
+{
+    // Controls without a font of their own use the windows' font, whatever fonts are installed.
+    QApplication::setFont(qtFont(Font {}));
+    m_languageView = std::make_unique<LanguageView>(*this, m_form1);
+}
+
+FrontEnd::~FrontEnd() = default;
+
+void FrontEnd::start()
+{
+    m_languageView->sync();
+}
+
+bool FrontEnd::dispatch(const std::function<void()> &handler)
+{
+    if (m_inHandler || m_ended)
+        return false;
+    m_languageView->reportPlace();
+    if (m_cardView)
+        m_cardView->reportPlace();
+    {
+        HandlerScope scope(m_inHandler);
+        handler();
+    }
+    afterEvent();
+    return true;
+}
+
+void FrontEnd::afterEvent()
+{
+    if (!m_form1.running) {
+        endRun();
+        return;
+    }
+    m_form1.collect();
+    if (m_form1.card.get() != m_cardModel) {
+        m_cardView.reset();
+        m_cardModel = m_form1.card.get();
+        if (m_form1.card)
+            m_cardView = std::make_unique<CardView>(*this, *m_form1.card);
+    }
+    // The card window appears before the language window goes, so a window is always up.
+    if (m_cardView)
+        m_cardView->sync();
+    m_languageView->sync();
+}
+
+void FrontEnd::endRun()
+{
+    m_ended = true;
+    // The views stay alive (one of their buttons may be the event's sender) but show nothing and
+    // never touch the card window's models again, which collect() now drops.
+    if (m_cardView)
+        m_cardView->shutDown();
+    m_languageView->shutDown();
+    m_form1.collect();
+    m_cardModel = nullptr;
+    QCoreApplication::quit();
+}
+
+} // namespace ct

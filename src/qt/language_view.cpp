@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/language_view.h"
+
+#include "qt/front_end.h"
+#include "qt/qt_toolkit.h"
+#include "start/form1.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace ct
+{
+
+namespace
+{
+
+QComboBox *createCombo(QWidget *parent, const ComboBox &model)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromStdString(model.name));
+    combo->setEditable(true);
+    // The edit field keeps exactly what the user typed: no completion, no new entries.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string &item : model.items)
+        combo->addItem(QString::fromStdString(item));
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+void syncCombo(QComboBox &combo, const ComboBox &model)
+{
+    syncControl(combo, model);
+    const QString text = QString::fromStdString(model.text);
+    if (combo.currentText() != text) {
+        const QSignalBlocker blocker(combo);
+        combo.setEditText(text);
+    }
+}
+
+} // namespace
+
+LanguageView::LanguageView(FrontEnd &frontEnd, Form1 &form1) : m_frontEnd(frontEnd), m_form1(form1)
+{
+    createControls();
+    wireEvents();
+}
+
+void LanguageView::createControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFont(qtFont(m_form1.window.font));
+    m_cboDUlang = createCombo(this, m_form1.cboDUlang);
+    m_cboD2Lang = createCombo(this, m_form1.cboD2Lang);
+    m_cmdDRip = new QPushButton(this);
+    m_cmdDRip->setObjectName(QString::fromStdString(m_form1.cmdDRip.name));
+    setTabOrder(m_cboDUlang, m_cboD2Lang);
+    setTabOrder(m_cboD2Lang, m_cmdDRip);
+
+    // The window's client area; the system chooses its place.
+    resize(toPixels(m_form1.window.width), toPixels(m_form1.window.height));
+    m_place = {m_form1.window.left, m_form1.window.top, m_form1.window.width, m_form1.window.height};
+}
+
+void LanguageView::wireEvents()
+{
+    connect(m_cboDUlang, &QComboBox::editTextChanged, this, [this](const QString &text) { m_form1.cboDUlang.text = text.toStdString(); });
+    connect(m_cboD2Lang, &QComboBox::editTextChanged, this, [this](const QString &text) { m_form1.cboD2Lang.text = text.toStdString(); });
+    connect(m_cmdDRip, &QPushButton::clicked, this, [this] { m_frontEnd.dispatch([this] { m_form1.cmdDRip_Click(); }); });
+}
+
+void LanguageView::sync()
+{
+    if (m_shutDown)
+        return;
+    syncWindowLook(*this, m_form1.window);
+    syncCombo(*m_cboDUlang, m_form1.cboDUlang);
+    syncCombo(*m_cboD2Lang, m_form1.cboD2Lang);
+    syncButton(*m_cmdDRip, m_form1.cmdDRip);
+    applyWindowPlace(*this, m_form1.window, m_place);
+    setVisible(m_form1.window.visible);
+}
+
+void LanguageView::reportPlace()
+{
+    if (!m_shutDown)
+        reportWindowPlace(*this, m_form1.window, m_place);
+}
+
+void LanguageView::shutDown()
+{
+    m_shutDown = true;
+    hide();
+}
+
+void LanguageView::closeEvent(QCloseEvent *event)
+{
+    // The program decides whether the window goes; it hides it itself when it does.
+    event->ignore();
+    m_frontEnd.dispatch([this] { m_form1.closeBox(); });
+}
+
+} // namespace ct

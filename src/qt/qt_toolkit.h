@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/random.h"
+#include "platform/toolkit.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+class QFont;
+class QImage;
+
+namespace ct
+{
+
+// 15 twips to a device-independent pixel.
+inline constexpr int TwipsPerPixel = 15;
+int toPixels(int twips);
+
+// The Qt font for a font the program names. The program's families are Windows fonts; where such
+// a family is not installed, DejaVu Sans (the free continuation of Bitstream Vera Sans) takes its
+// place, so the look never depends on which other fonts happen to be installed.
+QFont qtFont(const Font &font);
+
+// Answers the program's questions with real fonts, files and modal dialogs.
+class QtToolkit : public Toolkit
+{
+public:
+    explicit QtToolkit(std::filesystem::path dataDir);
+    ~QtToolkit() override;
+
+    Size textSize(const Font &font, std::string_view text) override;
+    std::optional<Size> loadPicture(std::string_view installPath) override;
+    Size screenSize() override;
+    std::string inputBox(std::string_view prompt, std::string_view title) override;
+    void messageBox(std::string_view text) override;
+    double random() override { return m_random.next(); }
+
+    // The picture of the last load, for the picture box to paint; null after a failed load.
+    const QImage &lastPicture() const { return *m_lastPicture; }
+    const std::filesystem::path &dataDir() const { return m_dataDir; }
+
+    // Larger pictures are refused before decoding, so a damaged header cannot claim the memory.
+    static constexpr int MaxPicturePixels = 8000;
+
+private:
+    void warnOnce(const std::string &file, const char *reason);
+
+    std::filesystem::path m_dataDir;
+    std::unique_ptr<QImage> m_lastPicture;
+    std::set<std::string> m_warned;
+    RandomSequence m_random;
+};
+
+} // namespace ct

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+
+class QTextEdit;
+
+namespace ct
+{
+
+// Shows the help page of an RTF file in the read-only viewer, replacing what it showed. An empty
+// path or a file that cannot be read shows a short message naming the file instead.
+void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file);
+
+} // namespace ct
