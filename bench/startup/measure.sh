@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Start-up time, memory and idle CPU of the trainer against the floor program, under a private Xvfb.
+#
+#   bash bench/startup/measure.sh BUILD_DIR [RUNS]
+#
+# After a warm-up, the trainer (window "Select") and the floor (window "Floor") start in turn,
+# RUNS times each, so both see the same machine; wait-map times each start to the MapNotify of
+# the window and reads VmRSS once the first paint is done. Then the trainer's CPU is read over
+# CT_BENCH_HOLD_MS (default 10000) while it sits idle at the language window, and while the timer
+# flashes at its fastest setting (slider at 10) for a text language and for Russian.
+# Human-readable lines go to stderr; one "result KEY VALUE" line per figure goes to stdout.
+set -uo pipefail
+
+BUILD=$(cd "${1:?usage: measure.sh BUILD_DIR [RUNS]}" && pwd)
+RUNS=${2:-15}
+HOLD_MS=${CT_BENCH_HOLD_MS:-10000}
+SETTLE_MS=${CT_BENCH_SETTLE_MS:-300}
+APP=$BUILD/cardtrainer
+FLOOR=$BUILD/bench/cardtrainer-floor
+WAITMAP=$BUILD/bench/wait-map
+
+log() { echo "$*" >&2; }
+result() { echo "result $1 $2"; }
+
+for f in "$APP" "$FLOOR" "$WAITMAP"; do
+    if [ ! -x "$f" ]; then
+        log "measure.sh: $f is missing; build first"
+        exit 1
+    fi
+done
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { log "measure.sh: $tool is not installed"; exit 1; }
+done
+
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM QT_DEBUG_PLUGINS
+export QT_QPA_PLATFORM=xcb
+
+# Our own X server on a free display; Xvfb picks the number and tells us through -displayfd.
+WORK=$(mktemp -d)
+XVFB_PID=
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.05
+done
+if [ ! -s "$WORK/display" ]; then
+    log "measure.sh: Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    exit 1
+fi
+export DISPLAY=:$(head -1 "$WORK/display")
+log "Xvfb on $DISPLAY"
+
+# One start of PROGRAM; prints "map_ms rss_kb" or nothing when the window never came.
+one_start() { # TITLE PROGRAM
+    local line
+    line=$("$WAITMAP" --title "$1" --settle "$SETTLE_MS" --timeout 20000 -- "$2" 2>>"$WORK/errors") || return 1
+    local map rss
+    map=$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")
+    rss=$(sed -n 's/.*settled_kb=\([0-9]*\).*/\1/p' <<<"$line")
+    echo "$map $rss"
+}
+
+median() { # numbers on stdin
+    sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "n/a"; exit } if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b == 0) print "n/a"; else printf "%.3f\n", a / b }'; }
+
+# Warm-up: page cache, fontconfig cache, the X server's first-client work.
+for _ in 1 2 3; do
+    one_start Select "$APP" >/dev/null
+    one_start Floor "$FLOOR" >/dev/null
+done
+
+: >"$WORK/app" >"$WORK/floor"
+for i in $(seq "$RUNS"); do
+    # Alternate which goes first so neither always follows the other.
+    if [ $((i % 2)) = 1 ]; then
+        one_start Select "$APP" >>"$WORK/app"
+        one_start Floor "$FLOOR" >>"$WORK/floor"
+    else
+        one_start Floor "$FLOOR" >>"$WORK/floor"
+        one_start Select "$APP" >>"$WORK/app"
+    fi
+done
+APP_OK=$(wc -l <"$WORK/app")
+FLOOR_OK=$(wc -l <"$WORK/floor")
+if [ "$APP_OK" -lt "$RUNS" ] || [ "$FLOOR_OK" -lt "$RUNS" ]; then
+    log "measure.sh: some starts failed (trainer $APP_OK/$RUNS, floor $FLOOR_OK/$RUNS):"
+    sort -u "$WORK/errors" | head -5 >&2
+fi
+APP_MS=$(awk '{ print $1 }' "$WORK/app" | median)
+FLOOR_MS=$(awk '{ print $1 }' "$WORK/floor" | median)
+APP_KB=$(awk '{ print $2 }' "$WORK/app" | median)
+FLOOR_KB=$(awk '{ print $2 }' "$WORK/floor" | median)
+log "start-up to map, median of $RUNS: cardtrainer $APP_MS ms, floor $FLOOR_MS ms"
+log "VmRSS with the window up:         cardtrainer $APP_KB kB, floor $FLOOR_KB kB"
+result startup_ms_cardtrainer "$APP_MS"
+result startup_ms_floor "$FLOOR_MS"
+result startup_ratio "$(ratio "$APP_MS" "$FLOOR_MS")"
+result rss_kb_cardtrainer "$APP_KB"
+result rss_kb_floor "$FLOOR_KB"
+result rss_ratio "$(ratio "$APP_KB" "$FLOOR_KB")"
+
+# CPU over the hold, as a percentage of one core; "n/a" when the run failed, or when a driven
+# run saw too few wake-ups to have ticked at all.
+cpu_run() { # KEY [DRIVE_SCRIPT]
+    local line cpu run wake rc
+    if [ -n "${2:-}" ]; then
+        line=$("$WAITMAP" --title Select --settle 500 --timeout 20000 --drive "bash $2" --hold "$HOLD_MS" -- "$APP" 2>>"$WORK/errors")
+    else
+        line=$("$WAITMAP" --title Select --settle 500 --timeout 20000 --hold "$HOLD_MS" -- "$APP" 2>>"$WORK/errors")
+    fi
+    rc=$?
+    run=$(sed -n 's/.*run_ms=\([0-9.]*\).*/\1/p' <<<"$line")
+    cpu=$(sed -n 's/.*cpu_ms=\([0-9]*\).*/\1/p' <<<"$line")
+    wake=$(sed -n 's/.*wakeups=\([0-9]*\).*/\1/p' <<<"$line")
+    if [ "$rc" != 0 ] || [ -z "$run" ]; then
+        log "$1: not measured (${line:-no window}); $(tail -1 "$WORK/errors" 2>/dev/null)"
+        result "$1" n/a
+        result "${1%_pct}_wakeups" n/a
+        return
+    fi
+    local pct
+    pct=$(awk -v r="$run" -v h="$HOLD_MS" 'BEGIN { printf "%.3f\n", 100 * r / h }')
+    log "$1: ${run} ms run time (utime+stime ${cpu} ms), $wake wake-ups in $HOLD_MS ms = $pct % of one core"
+    result "$1" "$pct"
+    result "${1%_pct}_wakeups" "$wake"
+}
+
+# The drive: pick the languages in the two combo boxes, OK, NEXT WORD once, slider to 10, and
+# check that the card really changes on its own (two shots of the card window a tick apart).
+# Places are the controls' twips geometry at 15 twips per pixel; without a window manager
+# windows carry no frame, so window-relative points land on the controls.
+make_drive() { # LEARN FILE
+    cat >"$2" <<EOF
+set -e
+xdotool mousemove --window "\$WIN" 128 34 click 1 key ctrl+a type --delay 5 'English'
+xdotool mousemove --window "\$WIN" 128 114 click 1 key ctrl+a type --delay 5 '$1'
+xdotool mousemove --window "\$WIN" 136 200 click 1
+CARD=\$(timeout 10 xdotool search --sync --onlyvisible --name '^Vocarta Demo!\$' | head -1)
+[ -n "\$CARD" ]
+sleep 0.2
+xdotool mousemove --window "\$CARD" 316 488 click 1
+sleep 0.2
+xdotool mousemove --window "\$CARD" 608 464 click 1 key End
+sleep 0.3
+import -window "\$CARD" -depth 8 "rgb:$WORK/shot1.rgb"
+sleep 0.8
+import -window "\$CARD" -depth 8 "rgb:$WORK/shot2.rgb"
+if cmp -s "$WORK/shot1.rgb" "$WORK/shot2.rgb"; then
+    echo "the timer did not flash the cards" >&2
+    exit 1
+fi
+EOF
+}
+
+make_drive German "$WORK/drive-text.sh"
+make_drive Russian "$WORK/drive-russian.sh"
+cpu_run idle_cpu_pct
+cpu_run flash_text_cpu_pct "$WORK/drive-text.sh"
+cpu_run flash_russian_cpu_pct "$WORK/drive-russian.sh"
