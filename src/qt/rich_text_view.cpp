@@ -2,15 +2,155 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/rich_text_view.h"
 
+#include "platform/rtf.h"
+
+#include <QColor>
+#include <QFont>
+#include <QScrollBar>
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextList>
+#include <QTextListFormat>
+
+#include <algorithm>
+#include <system_error>
 
 namespace ct
 {
 
-// Stands in until the RTF pages are rendered.
-void showRtfFile(QTextEdit &viewer, const std::filesystem::path &)
+namespace
 {
-    viewer.setPlainText(QStringLiteral("Help page"));
+
+// Twips to the document's pixels at 96 dots per inch.
+constexpr double TwipsPerPixel = 15.0;
+
+Qt::Alignment toQt(RtfAlignment alignment)
+{
+    switch (alignment) {
+    case RtfAlignment::Center:
+        return Qt::AlignHCenter;
+    case RtfAlignment::Right:
+        return Qt::AlignRight;
+    case RtfAlignment::Justify:
+        return Qt::AlignJustify;
+    case RtfAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextBlockFormat blockFormat(const RtfParagraph &paragraph, double listIndentWidth)
+{
+    QTextBlockFormat format;
+    format.setAlignment(toQt(paragraph.alignment));
+    format.setTopMargin(paragraph.spaceBefore / TwipsPerPixel);
+    format.setBottomMargin(paragraph.spaceAfter / TwipsPerPixel);
+    if (paragraph.bullet) {
+        // The list draws the bullet in its own indent; the hanging first line is the bullet's.
+        format.setLeftMargin(std::max(0.0, paragraph.leftIndent / TwipsPerPixel - listIndentWidth));
+    } else {
+        format.setLeftMargin(std::max(0.0, paragraph.leftIndent / TwipsPerPixel));
+        format.setTextIndent(paragraph.firstLineIndent / TwipsPerPixel);
+    }
+    return format;
+}
+
+QTextCharFormat charFormat(const RtfCharFormat &run)
+{
+    QTextCharFormat format;
+    format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(run.italic);
+    format.setFontUnderline(run.underline);
+    format.setFontPointSize(run.points);
+    if (run.colour)
+        format.setForeground(QColor(run.colour->r, run.colour->g, run.colour->b));
+    return format;
+}
+
+// A line break inside a paragraph; a plain newline would start a new paragraph.
+QString runText(const std::string &text)
+{
+    QString out = QString::fromStdString(text);
+    out.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    return out;
+}
+
+QString pathText(const std::filesystem::path &file)
+{
+    return QString::fromStdString(file.string());
+}
+
+void showMessage(QTextEdit &viewer, const std::filesystem::path &file)
+{
+    std::error_code ec;
+    if (file.empty())
+        viewer.setPlainText(QStringLiteral("Help page not found."));
+    else if (!std::filesystem::exists(file, ec))
+        viewer.setPlainText(QStringLiteral("Help page not found: ") + pathText(file));
+    else
+        viewer.setPlainText(QStringLiteral("Help page could not be read: ") + pathText(file));
+}
+
+void showPage(QTextEdit &viewer, const RtfDocument &page)
+{
+    QTextDocument &document = *viewer.document();
+    document.clear();
+    const double listIndentWidth = document.indentWidth();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    QTextList *list = nullptr;
+    bool first = true;
+    for (const RtfParagraph &paragraph : page.paragraphs) {
+        const QTextBlockFormat format = blockFormat(paragraph, listIndentWidth);
+        const QTextCharFormat startFormat = paragraph.runs.empty() ? charFormat(RtfCharFormat {}) : charFormat(paragraph.runs.front().format);
+        if (first) {
+            cursor.setBlockFormat(format);
+            cursor.setBlockCharFormat(startFormat);
+            first = false;
+        } else {
+            cursor.insertBlock(format, startFormat);
+        }
+        if (paragraph.bullet) {
+            if (list) {
+                list->add(cursor.block());
+            } else {
+                QTextListFormat listFormat;
+                listFormat.setStyle(QTextListFormat::ListDisc);
+                listFormat.setIndent(1);
+                list = cursor.createList(listFormat);
+            }
+        } else {
+            list = nullptr;
+        }
+        for (const RtfRun &run : paragraph.runs)
+            cursor.insertText(runText(run.text), charFormat(run.format));
+    }
+    if (!page.ok()) {
+        QTextCharFormat note;
+        note.setFontItalic(true);
+        cursor.insertBlock(QTextBlockFormat(), note);
+        cursor.insertText(QStringLiteral("(The rest of this help page could not be read.)"), note);
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace
+
+void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file)
+{
+    viewer.setReadOnly(true);
+    viewer.setUndoRedoEnabled(false);
+    const RtfDocument page = file.empty() ? RtfDocument {} : readRtfFile(file);
+    if (page.paragraphs.empty())
+        showMessage(viewer, file);
+    else
+        showPage(viewer, page);
+    viewer.moveCursor(QTextCursor::Start);
+    viewer.verticalScrollBar()->setValue(0);
 }
 
 } // namespace ct
