@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -95,7 +96,12 @@ std::optional<Size> QtToolkit::loadPicture(std::string_view installPath)
         warnOnce(named, "no such file in the data folder");
         return std::nullopt;
     }
-    QImageReader reader(QString::fromStdString(path->string()));
+    const QString file = QString::fromStdString(path->string());
+    if (!QFileInfo::exists(file)) {
+        warnOnce(path->string(), "no such file");
+        return std::nullopt;
+    }
+    QImageReader reader(file);
     const QSize size = reader.size();
     if (!size.isValid()) {
         warnOnce(path->string(), "not a readable picture");

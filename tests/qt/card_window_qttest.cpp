@@ -3,16 +3,25 @@
 // The window program's binding: real widgets, found by the names of their controls, driven with
 // real key and mouse events.
 
+#include "qt/control_widgets.h"
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -27,6 +36,18 @@ private Q_SLOTS:
     void okOpensTheCardWindow();
     void nextWordShowsTheWordOnTheCard();
     void rightButtonHeldShowsTheTranslation();
+    void buttonReportsItsEvents_data();
+    void buttonReportsItsEvents();
+    void tabOrderFollowsTheControls();
+    void userChangesReachTheModels();
+    void timerRunsOnlyWithAnInterval_data();
+    void timerRunsOnlyWithAnInterval();
+    void noEventRunsWhileADialogIsOpen();
+    void closeBoxesEndTheRun_data();
+    void closeBoxesEndTheRun();
+    void escapeKeepsTheCardWindow();
+    void picturesAreReadWithinBounds_data();
+    void picturesAreReadWithinBounds();
 
 private:
     static QWidget *window(const QString &name);
@@ -139,6 +160,219 @@ void CardWindowTest::rightButtonHeldShowsTheTranslation()
     QTest::mouseRelease(next, Qt::RightButton);
     QVERIFY(!translation->isVisible());
     QCOMPARE(word->text(), QStringLiteral("WER"));
+}
+
+void CardWindowTest::buttonReportsItsEvents_data()
+{
+    QTest::addColumn<int>("input"); // a mouse button, or 0 for the Space key
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("left_click") << int(Qt::LeftButton) << QStringList {QStringLiteral("down 1"), QStringLiteral("up 1"), QStringLiteral("click")};
+    QTest::newRow("right_click") << int(Qt::RightButton) << QStringList {QStringLiteral("down 2"), QStringLiteral("up 2")};
+    QTest::newRow("middle_click") << int(Qt::MiddleButton) << QStringList {QStringLiteral("down 4"), QStringLiteral("up 4")};
+    QTest::newRow("space_key") << 0 << QStringList {QStringLiteral("click")};
+}
+
+void CardWindowTest::buttonReportsItsEvents()
+{
+    QFETCH(int, input);
+    QFETCH(QStringList, events);
+    ct::EventButton button(QStringLiteral("NEXT WORD"));
+    button.resize(120, 60);
+    button.show();
+    QStringList seen;
+    connect(&button, &ct::EventButton::mouseDown, &button, [&seen](int n) { seen << QStringLiteral("down %1").arg(n); });
+    connect(&button, &ct::EventButton::mouseUp, &button, [&seen](int n) { seen << QStringLiteral("up %1").arg(n); });
+    connect(&button, &QPushButton::clicked, &button, [&seen] { seen << QStringLiteral("click"); });
+    if (input == 0) {
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(&button, static_cast<Qt::MouseButton>(input));
+    }
+    QCOMPARE(seen, events);
+}
+
+void CardWindowTest::tabOrderFollowsTheControls()
+{
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    const QStringList expected = {QStringLiteral("cmdListn"), QStringLiteral("cmdXList"), QStringLiteral("cmdBack1"), QStringLiteral("cmdTabber"),
+        QStringLiteral("cmdNextL"), QStringLiteral("cmdOpenItem"), QStringLiteral("cmdExit"), QStringLiteral("Slider1"), QStringLiteral("cmdTimer2"),
+        QStringLiteral("cmdPause"), QStringLiteral("Check1"), QStringLiteral("Check2")};
+    QWidget *card = window(QStringLiteral("frmDUseFlash"));
+    QWidget *w = card->findChild<QWidget *>(expected.front());
+    QVERIFY(w);
+    QStringList chain;
+    for (int i = 0; i < expected.size(); ++i) {
+        chain << w->objectName();
+        do
+            w = w->nextInFocusChain();
+        while (w != card && !(w->focusPolicy() & Qt::TabFocus));
+    }
+    QCOMPARE(chain, expected);
+}
+
+void CardWindowTest::userChangesReachTheModels()
+{
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    ct::frmDUseFlash &model = *m_frontEnd->form1().card;
+    auto *check1 = control<QCheckBox>(QStringLiteral("frmDUseFlash"), QStringLiteral("Check1"));
+    auto *slider = control<QSlider>(QStringLiteral("frmDUseFlash"), QStringLiteral("Slider1"));
+    QVERIFY(check1 && slider);
+    QTest::mouseClick(check1, Qt::LeftButton);
+    QCOMPARE(model.Check1.value, 1);
+    QTest::mouseClick(check1, Qt::LeftButton);
+    QCOMPARE(model.Check1.value, 0);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(model.Slider1.value(), slider->value());
+    QVERIFY(model.Slider1.value() >= 1);
+}
+
+void CardWindowTest::timerRunsOnlyWithAnInterval_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("enabled_with_interval") << true << 714 << true;
+    QTest::newRow("enabled_interval_zero") << true << 0 << false;
+    QTest::newRow("disabled_with_interval") << false << 714 << false;
+}
+
+void CardWindowTest::timerRunsOnlyWithAnInterval()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, interval);
+    QFETCH(bool, running);
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    auto *timer = window(QStringLiteral("frmDUseFlash"))->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive()); // the card window opens with interval 0
+    ct::frmDUseFlash &model = *m_frontEnd->form1().card;
+    m_frontEnd->dispatch([&model, enabled, interval] {
+        model.Timer1.enabled = enabled;
+        model.Timer1.interval = interval;
+    });
+    QCOMPARE(timer->isActive(), running);
+    if (running)
+        QCOMPARE(timer->interval(), interval);
+}
+
+void CardWindowTest::noEventRunsWhileADialogIsOpen()
+{
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    bool droppedInside = false;
+    bool ranInside = false;
+    std::string answer = QStringLiteral("unset").toStdString();
+    QTimer::singleShot(50, QApplication::instance(), [&] {
+        droppedInside = !m_frontEnd->dispatch([&ranInside] { ranInside = true; });
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(QStringLiteral("P"));
+            dialog->accept();
+        }
+    });
+    QVERIFY(m_frontEnd->dispatch([this, &answer] { answer = m_frontEnd->toolkit().inputBox("Type P", "HELP"); }));
+    QVERIFY(droppedInside);
+    QVERIFY(!ranInside);
+    QCOMPARE(answer, std::string("P"));
+    QVERIFY(!m_frontEnd->inHandler());
+    QVERIFY(m_frontEnd->dispatch([] {}));
+}
+
+void CardWindowTest::closeBoxesEndTheRun_data()
+{
+    QTest::addColumn<bool>("afterOk");
+    QTest::newRow("language_window_before_ok") << false;
+    QTest::newRow("card_window") << true;
+}
+
+void CardWindowTest::closeBoxesEndTheRun()
+{
+    QFETCH(bool, afterOk);
+    if (afterOk)
+        chooseLanguages(QStringLiteral("French"), QStringLiteral("Italian"));
+    QWidget *closing = window(afterOk ? QStringLiteral("frmDUseFlash") : QStringLiteral("Form1"));
+    QVERIFY(closing);
+    closing->close();
+    QVERIFY(m_frontEnd->ended());
+    QVERIFY(!m_frontEnd->form1().running);
+    QVERIFY(!m_frontEnd->form1().card);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void CardWindowTest::escapeKeepsTheCardWindow()
+{
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("Spanish"));
+    QWidget *card = window(QStringLiteral("frmDUseFlash"));
+    QTest::keyClick(card, Qt::Key_Escape);
+    QVERIFY(card->isVisible());
+    QVERIFY(!m_frontEnd->ended());
+}
+
+void CardWindowTest::picturesAreReadWithinBounds_data()
+{
+    QTest::addColumn<QString>("content"); // how the file at RDemo/1.JPG is made
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("good_jpeg") << QStringLiteral("good") << true;
+    QTest::newRow("missing_file") << QStringLiteral("missing") << false;
+    QTest::newRow("empty_file") << QStringLiteral("empty") << false;
+    QTest::newRow("not_a_picture") << QStringLiteral("text") << false;
+    QTest::newRow("header_only") << QStringLiteral("header") << false;
+    QTest::newRow("header_claims_60000_square") << QStringLiteral("huge") << false;
+}
+
+void CardWindowTest::picturesAreReadWithinBounds()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, loaded);
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    const QString folder = dataDir.filePath(QStringLiteral("QuillmarkDemo/VOCA!-Demo/RDemo"));
+    QVERIFY(QDir().mkpath(folder));
+
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(255, 255, 149));
+    QByteArray jpeg;
+    {
+        QFile out(folder + QStringLiteral("/probe.jpg"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&out, "JPG"));
+    }
+    {
+        QFile in(folder + QStringLiteral("/probe.jpg"));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        jpeg = in.readAll();
+    }
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(sof > 0);
+    QByteArray bytes;
+    if (content == QStringLiteral("good"))
+        bytes = jpeg;
+    else if (content == QStringLiteral("text"))
+        bytes = QByteArrayLiteral("not a picture at all");
+    else if (content == QStringLiteral("header"))
+        bytes = jpeg.left(sof);
+    else if (content == QStringLiteral("huge")) {
+        bytes = jpeg;
+        // SOF0: length (2), precision (1), height (2), width (2); 60000 is 0xEA60.
+        for (qsizetype at : {sof + 5, sof + 7}) {
+            bytes[at] = char(0xEA);
+            bytes[at + 1] = char(0x60);
+        }
+    }
+    if (content != QStringLiteral("missing")) {
+        QFile out(folder + QStringLiteral("/1.JPG"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    ct::QtToolkit toolkit(dataDir.path().toStdString());
+    const auto size = toolkit.loadPicture("C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\1.jpg");
+    QCOMPARE(size.has_value(), loaded);
+    QCOMPARE(!toolkit.lastPicture().isNull(), loaded);
+    if (loaded)
+        QCOMPARE(*size, (ct::Size {40 * ct::TwipsPerPixel, 20 * ct::TwipsPerPixel}));
 }
 
 QTEST_MAIN(CardWindowTest)
