@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help viewer shows a page's formatting, and a short message for a page it cannot show.
+#include "qt/rich_text_view.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+#include <QTextList>
+
+#include <filesystem>
+
+namespace
+{
+
+const std::filesystem::path HelpFiles = std::filesystem::path(CT_DATA_DIR) / "QuillmarkDemo" / "HelpDemo" / "HelpFiles";
+
+// The first fragment whose text contains the given text, as (found, format).
+bool findFragment(const QTextDocument &document, const QString &text, QTextCharFormat &format, QTextBlock *block = nullptr)
+{
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().contains(text)) {
+                format = fragment.charFormat();
+                if (block)
+                    *block = b;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class HelpViewerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsTheProgramPageFormatted()
+    {
+        QTextEdit viewer;
+        ct::showRtfFile(viewer, HelpFiles / "Instructions" / "User.rtf");
+
+        QVERIFY(viewer.isReadOnly());
+        QTextCharFormat format;
+        QTextBlock block;
+        QVERIFY(findFragment(*viewer.document(), QStringLiteral("How to use the program"), format, &block));
+        QVERIFY(format.fontWeight() >= QFont::Bold);
+        QCOMPARE(format.fontPointSize(), 18.0);
+        QCOMPARE(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+        QVERIFY(findFragment(*viewer.document(), QStringLiteral("Keyboard"), format));
+        QVERIFY(format.fontWeight() >= QFont::Bold);
+        QCOMPARE(format.fontPointSize(), 14.0);
+
+        // Button names are bold inside a bullet list; the text after them is not.
+        QVERIFY(findFragment(*viewer.document(), QStringLiteral("SHOW TRANSLATION"), format, &block));
+        QVERIFY(format.fontWeight() >= QFont::Bold);
+        QVERIFY(block.textList() != nullptr);
+        QCOMPARE(block.textList()->format().style(), QTextListFormat::ListDisc);
+        QVERIFY(findFragment(*viewer.document(), QStringLiteral(" - tick this box"), format));
+        QVERIFY(format.fontWeight() < QFont::Bold);
+        QVERIFY(!viewer.toPlainText().contains(QStringLiteral("could not be read")));
+    }
+
+    void showsTheCherokeeGlyphs()
+    {
+        QTextEdit viewer;
+        ct::showRtfFile(viewer, HelpFiles / "Cherokee" / "CherPro.rtf");
+
+        QTextCharFormat format;
+        QVERIFY(findFragment(*viewer.document(), QString::fromUtf8("\u13A0"), format));
+        QVERIFY(format.fontWeight() >= QFont::Bold);
+        QVERIFY(viewer.toPlainText().contains(QString::fromUtf8("\u13CC - Sa")));
+    }
+
+    void replacesThePageShown()
+    {
+        QTextEdit viewer;
+        ct::showRtfFile(viewer, HelpFiles / "Instructions" / "User.rtf");
+        ct::showRtfFile(viewer, HelpFiles / "Morse" / "MorsPro.rtf");
+
+        QVERIFY(viewer.toPlainText().startsWith(QStringLiteral("Learning Morse Code")));
+        QVERIFY(!viewer.toPlainText().contains(QStringLiteral("How to use the program")));
+    }
+
+    void unreadablePagesShowAMessage_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing_file") << QByteArray() << QStringLiteral("Help page not found: ");
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0{{}\\", 14) << QStringLiteral("Help page could not be read: ");
+        QTest::newRow("empty_file") << QByteArray("", 0) << QStringLiteral("Help page could not be read: ");
+    }
+
+    void unreadablePagesShowAMessage()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Page.rtf"));
+        if (QString::fromLatin1(QTest::currentDataTag()) != QStringLiteral("missing_file")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+
+        QTextEdit viewer;
+        viewer.setPlainText(QStringLiteral("previous page"));
+        ct::showRtfFile(viewer, std::filesystem::path(path.toStdString()));
+
+        QCOMPARE(viewer.toPlainText(), message + path);
+    }
+
+    void emptyPathShowsAMessage()
+    {
+        QTextEdit viewer;
+        ct::showRtfFile(viewer, {});
+        QCOMPARE(viewer.toPlainText(), QStringLiteral("Help page not found."));
+    }
+};
+
+QTEST_MAIN(HelpViewerTest)
+#include "help_qttest.moc"
