@@ -5,9 +5,11 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <fcntl.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 #include <utility>
 
 namespace ct
@@ -20,6 +22,35 @@ namespace
 // huge file is not read whole.
 constexpr std::size_t MaxHeaderBytes = 4 * 1024 * 1024;
 constexpr int TwipsPerPixel = 15;
+
+// The first MaxHeaderBytes of a file, read with as few system calls as can be: open, one read,
+// close for a picture of the usual size (each call is dear on some machines, and every load reads
+// the disk). Opened non-blocking, so a named pipe in the data folder cannot stall the run.
+std::vector<unsigned char> readHead(const std::filesystem::path &path)
+{
+    std::vector<unsigned char> bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return bytes;
+    std::size_t have = 0;
+    std::size_t want = 16 * 1024;
+    while (have < MaxHeaderBytes) {
+        bytes.resize(std::min(want, MaxHeaderBytes));
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += static_cast<std::size_t>(n);
+        // A regular file gives less than asked only at its end.
+        if (have < bytes.size())
+            break;
+        want *= 2;
+    }
+    ::close(fd);
+    bytes.resize(have);
+    return bytes;
+}
 
 } // namespace
 
@@ -63,18 +94,8 @@ std::optional<Size> HeadlessToolkit::loadPicture(std::string_view installPath)
     const auto path = mapInstallPath(m_dataDir, installPath);
     if (!path)
         return std::nullopt;
-    std::ifstream in(*path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return std::nullopt;
-    const std::streamoff fileSize = in.tellg();
-    if (fileSize <= 0)
-        return std::nullopt;
-    in.seekg(0);
-    std::string bytes;
-    bytes.resize(std::min(static_cast<std::size_t>(fileSize), MaxHeaderBytes));
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    auto pixels = jpegPixelSize(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
+    const std::vector<unsigned char> bytes = readHead(*path);
+    auto pixels = jpegPixelSize(bytes.data(), bytes.size());
     if (!pixels)
         return std::nullopt;
     return Size {pixels->width * TwipsPerPixel, pixels->height * TwipsPerPixel};

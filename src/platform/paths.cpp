@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <dirent.h>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,24 +38,45 @@ std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path 
             break;
         rest.remove_prefix(cut + 1);
     }
-    std::filesystem::path mapped = dataDir;
     for (std::string_view part : parts) {
         if (part.empty() || part == "." || part == ".." || part.find('/') != std::string_view::npos || part.find('\0') != std::string_view::npos)
             return std::nullopt;
+    }
+    // Every picture load comes here, so spare the file system: the leading components that exist
+    // exactly as spelled are found from the full path down, one stat each (a path spelled as on
+    // disk costs one), and only the rest are matched one by one.
+    std::size_t exact = parts.size();
+    std::filesystem::path mapped;
+    for (;; --exact) {
+        mapped = dataDir;
+        for (std::size_t i = 0; i < exact; ++i)
+            mapped /= std::string(parts[i]);
+        std::error_code ec;
+        if (exact == 0 || std::filesystem::exists(mapped, ec))
+            break;
+    }
+    for (std::size_t i = exact; i < parts.size(); ++i) {
+        const std::string_view part = parts[i];
         std::string chosen(part);
         std::error_code ec;
-        if (std::filesystem::exists(mapped / chosen, ec)) {
+        // The first component after the exact ones is already known to be missing as spelled.
+        if (i != exact && std::filesystem::exists(mapped / chosen, ec)) {
             mapped /= chosen;
             continue;
         }
-        for (std::filesystem::directory_iterator it(mapped, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string entry = it->path().filename().string();
-            if (entry == part) {
-                chosen = entry;
-                break;
+        // Plain readdir: a directory_iterator builds a full path for every entry, which made
+        // this scan the dearest step of a picture load.
+        if (DIR *dir = opendir(mapped.c_str())) {
+            while (const dirent *e = readdir(dir)) {
+                const std::string_view entry = e->d_name;
+                if (entry == part) {
+                    chosen = entry;
+                    break;
+                }
+                if (equalsIgnoringCase(entry, part))
+                    chosen = entry;
             }
-            if (equalsIgnoringCase(entry, part))
-                chosen = entry;
+            closedir(dir);
         }
         mapped /= chosen;
     }

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Every benchmark and the start-up measurement, then one table: each measure, its figure, its
+# target, met or not. Run by `make bench` as `bash bench/run.sh BUILD_DIR`.
+#
+# Handler times are the median of 5 repetitions of Google Benchmark runs of at least 0.05 s each.
+# The table is also written as Markdown to BUILD_DIR/bench/summary.md. Exit status 1 when a
+# target is not met or a figure could not be measured.
+set -uo pipefail
+
+HERE=$(cd "$(dirname "$0")" && pwd)
+BUILD=$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)
+BIN=$BUILD/bench
+OUT=$BIN/summary.md
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+
+BENCH_FLAGS=(--benchmark_min_time=0.05 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv)
+
+# name,iterations,real_time,... rows of the medians, as "name microseconds" (or "name n/a").
+medians() { # CSV_FILE
+    awk -F, '
+        /^"/ {
+            name = $1; gsub(/"/, "", name)
+            if (name ~ /_median$/) { sub(/_median$/, "", name); print name, $3 }
+            else if ($9 == "true") { sub(/_(mean|median|stddev|cv)$/, "", name); print name, "n/a" }
+        }' "$1" | awk '!seen[$1]++'
+}
+
+run_bench() { # PROGRAM RESULT_FILE [ENV...]
+    local program=$1 file=$2
+    shift 2
+    if [ ! -x "$program" ]; then
+        echo "run.sh: $program is missing" >&2
+        return
+    fi
+    echo "== $(basename "$program") ${BENCH_FLAGS[*]}" >&2
+    env "$@" "$program" "${BENCH_FLAGS[@]}" >"$WORK/raw.csv" 2>"$WORK/raw.err"
+    grep -v -e '^\*\*\*WARNING' -e '^$' "$WORK/raw.err" | grep -iv -e 'propagateSizeHints' >&2 || true
+    medians "$WORK/raw.csv" >"$file"
+}
+
+run_bench "$BIN/cardtrainer-bench-core" "$WORK/core"
+run_bench "$BIN/cardtrainer-bench-qt" "$WORK/qt" QT_QPA_PLATFORM=offscreen
+: >>"$WORK/core"
+: >>"$WORK/qt"
+
+echo "== bench/startup/measure.sh $BUILD 15" >&2
+bash "$HERE/startup/measure.sh" "$BUILD" 15 >"$WORK/startup"
+startup() { awk -v k="$1" '$1 == "result" && $2 == k { print $3 }' "$WORK/startup"; }
+
+# The table. Each row: measure, figure, unit, limit, how the limit reads.
+ROWS=$WORK/rows
+: >"$ROWS"
+row() { # MEASURE FIGURE UNIT LIMIT TARGET_TEXT
+    local met
+    met=$(awk -v f="$2" -v l="$4" 'BEGIN { if (f == "" || f == "n/a") print "not measured"; else if (f + 0 <= l + 0) print "met"; else print "NOT MET" }')
+    printf '| %s | %s | %s | %s |\n' "$1" "${2:-n/a}${2:+ $3}" "$5" "$met" >>"$ROWS"
+}
+
+while read -r name us; do
+    case $name in
+    */Russian | */Cherokee) row "$name (headless, picture card)" "$us" "µs" 50 "≤ 50 µs" ;;
+    *) row "$name (headless)" "$us" "µs" 5 "≤ 5 µs" ;;
+    esac
+done <"$WORK/core"
+while read -r name us; do
+    case $name in
+    QtDecodePicture/*) row "$name (one shipped JPEG, QImageReader)" "$us" "µs" 2000 "≤ 2000 µs" ;;
+    *) row "$name (offscreen, with widget update)" "$us" "µs" 1000 "≤ 1000 µs" ;;
+    esac
+done <"$WORK/qt"
+
+row "Start-up to mapped \"Select\" / floor (median of 15)" "$(startup startup_ratio)" "x" 1.15 "≤ 1.15 x"
+row "VmRSS with \"Select\" up / floor (median of 15)" "$(startup rss_ratio)" "x" 1.15 "≤ 1.15 x"
+row "CPU idle at the language window, 10 s" "$(startup idle_cpu_pct)" "% of a core" 0.05 "≈ 0 (≤ 0.05 %)"
+row "CPU while the timer flashes at 714 ms, German, 10 s" "$(startup flash_text_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
+row "CPU while the timer flashes at 714 ms, Russian, 10 s" "$(startup flash_russian_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
+
+{
+    echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores; $(date -u +%Y-%m-%d)"
+    echo "Start-up: cardtrainer $(startup startup_ms_cardtrainer) ms, floor $(startup startup_ms_floor) ms;" \
+        "VmRSS: cardtrainer $(startup rss_kb_cardtrainer) kB, floor $(startup rss_kb_floor) kB;" \
+        "wake-ups in 10 s: idle $(startup idle_cpu_wakeups), flashing $(startup flash_text_cpu_wakeups) (German), $(startup flash_russian_cpu_wakeups) (Russian)"
+    echo
+    echo "| measure | figure | target | result |"
+    echo "|---|---|---|---|"
+    cat "$ROWS"
+} >"$OUT"
+echo
+cat "$OUT"
+if grep -q -e 'NOT MET' -e 'not measured' "$ROWS"; then
+    exit 1
+fi
