@@ -10,6 +10,51 @@
 namespace ct
 {
 
+namespace
+{
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether a decimal number that a double cannot hold is too large rather than too small: the
+// place of its first significant digit, shifted by its exponent, is above the units.
+bool beyondLargest(std::string_view number)
+{
+    std::size_t i = number.front() == '-' ? 1 : 0;
+    long long place = 0;
+    bool significant = false;
+    for (; i < number.size() && isDigit(number[i]); ++i) {
+        significant = significant || number[i] != '0';
+        if (significant)
+            ++place;
+    }
+    if (i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && isDigit(number[i]); ++i) {
+            if (significant)
+                continue;
+            significant = number[i] != '0';
+            if (!significant)
+                --place;
+        }
+    }
+    long long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+            ++i;
+        for (; i < number.size() && isDigit(number[i]) && exponent < 1'000'000'000'000; ++i)
+            exponent = exponent * 10 + (number[i] - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    return place + exponent > 0;
+}
+
+} // namespace
+
 Integer::Integer(double v)
 {
     const double r = roundHalfEven(v);
@@ -67,11 +112,9 @@ double leadingNumber(std::string_view text)
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: keep the sign, clamp to the largest finite value or zero.
-        const bool negative = number.front() == '-';
-        const bool tiny = number.find_first_of("eE") != std::string_view::npos && number.find("e-") != std::string_view::npos;
-        if (tiny || number.find("E-") != std::string_view::npos)
+        if (!beyondLargest(number))
             return 0.0;
-        return negative ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
+        return number.front() == '-' ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
     }
     if (ec != std::errc())
         return 0.0;

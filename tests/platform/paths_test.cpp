@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// A data folder of its own for each test, holding one Russian and one Cherokee picture.
+class DataFolder
+{
+public:
+    DataFolder()
+    {
+        std::random_device seed;
+        root = fs::temp_directory_path() / ("cardtrainer-paths-" + std::to_string(seed()));
+        fs::create_directories(root / "QuillmarkDemo" / "VOCA!-Demo" / "RDemo");
+        fs::create_directories(root / "QuillmarkDemo" / "VOCA!-Demo" / "CDemo");
+        std::ofstream(root / "QuillmarkDemo" / "VOCA!-Demo" / "RDemo" / "7.JPG") << "x";
+        std::ofstream(root / "QuillmarkDemo" / "VOCA!-Demo" / "CDemo" / "22.JPG") << "x";
+    }
+    ~DataFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    DataFolder(const DataFolder &) = delete;
+    DataFolder &operator=(const DataFolder &) = delete;
+
+    fs::path root;
+};
+
+struct Mapping {
+    const char *name;
+    std::string installPath;
+    const char *mapped; // below the data folder; nullptr: refused
+};
+
+// Test names and failure messages show the row by its name.
+void PrintTo(const Mapping &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const Mapping Mappings[] = {
+    {"russian_picture_as_named", "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\7.JPG", "QuillmarkDemo/VOCA!-Demo/RDemo/7.JPG"},
+    {"timer_spelling_finds_same_file", "c:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\7.jpg", "QuillmarkDemo/VOCA!-Demo/RDemo/7.JPG"},
+    {"every_component_in_other_case", "C:\\PROGRAM FILES\\quillmarkdemo\\voca!-demo\\rdemo\\7.jpg", "QuillmarkDemo/VOCA!-Demo/RDemo/7.JPG"},
+    {"two_digit_cherokee_picture", "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\CDemo\\22.JPG", "QuillmarkDemo/VOCA!-Demo/CDemo/22.JPG"},
+    {"missing_file_keeps_its_spelling", "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\13.jpg", "QuillmarkDemo/VOCA!-Demo/RDemo/13.jpg"},
+    {"missing_folder_keeps_its_spelling", "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Help.rtf", "QuillmarkDemo/HelpDemo/HelpFiles/Help.rtf"},
+    {"three_dots_is_a_name", "C:\\Program Files\\...", "..."},
+    {"parent_folder_refused", "C:\\Program Files\\..\\etc\\passwd", nullptr},
+    {"parent_folder_inside_refused", "C:\\Program Files\\QuillmarkDemo\\..\\..\\x.JPG", nullptr},
+    {"parent_folder_last_refused", "C:\\Program Files\\QuillmarkDemo\\..", nullptr},
+    {"current_folder_refused", "C:\\Program Files\\.\\QuillmarkDemo", nullptr},
+    {"empty_component_refused", "C:\\Program Files\\QuillmarkDemo\\\\7.JPG", nullptr},
+    {"trailing_separator_refused", "C:\\Program Files\\QuillmarkDemo\\", nullptr},
+    {"slash_inside_component_refused", "C:\\Program Files\\QuillmarkDemo/../../x", nullptr},
+    {"absolute_slash_component_refused", "C:\\Program Files\\/etc/passwd", nullptr},
+    {"nul_inside_component_refused", std::string("C:\\Program Files\\a\0b", 20), nullptr},
+    {"prefix_alone_refused", "C:\\Program Files\\", nullptr},
+    {"other_drive_refused", "D:\\Program Files\\QuillmarkDemo", nullptr},
+    {"forward_slashes_refused", "C:/Program Files/QuillmarkDemo", nullptr},
+    {"relative_path_refused", "QuillmarkDemo\\x.JPG", nullptr},
+    {"empty_path_refused", "", nullptr},
+};
+
+class MapInstallPath : public testing::TestWithParam<Mapping>
+{
+};
+
+TEST_P(MapInstallPath, maps_into_the_data_folder_or_refuses)
+{
+    const DataFolder data;
+    const std::optional<fs::path> got = ct::mapInstallPath(data.root, GetParam().installPath);
+    if (!GetParam().mapped) {
+        EXPECT_FALSE(got) << *got;
+        return;
+    }
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, data.root / GetParam().mapped);
+    const fs::path inside = got->lexically_normal().lexically_relative(data.root.lexically_normal());
+    EXPECT_FALSE(inside.empty() || *inside.begin() == "..") << "leaves the data folder: " << *got;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MapInstallPath, testing::ValuesIn(Mappings), [](const auto &row) { return std::string(row.param.name); });
+
+TEST(MapInstallPath, missing_data_folder_maps_without_failing)
+{
+    const fs::path nowhere = fs::temp_directory_path() / "cardtrainer-no-such-folder";
+    const auto got = ct::mapInstallPath(nowhere, "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\7.JPG");
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(fs::exists(*got));
+}
+
+} // namespace
