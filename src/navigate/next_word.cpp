@@ -122,8 +122,9 @@ void frmDUseFlash::cmdNextL_Click()
     window.width = WorkingWindow.width;
     window.height = WorkingWindow.height;
     const Size screen = toolkit.screenSize();
-    window.left = Integer((screen.width - window.width) / 2.0);
-    window.top = Integer((screen.height - window.height) / 2.0);
+    // A window position is no Integer variable: a large screen must not clip it.
+    window.left = static_cast<int>(roundHalfEven((screen.width - window.width) / 2.0));
+    window.top = static_cast<int>(roundHalfEven((screen.height - window.height) / 2.0));
     Image1.height = CardImageHeight;
 
     const double learnCode = num(Text2);

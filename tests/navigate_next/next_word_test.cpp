@@ -333,6 +333,78 @@ TEST(NextWordWorkingLook, EveryClickBringsTheWindowBack)
     }
 }
 
+// An eight-k screen is wider than the Integer range in twips; the window is still centred.
+TEST(NextWordWorkingLook, CentresOnAVeryWideScreen)
+{
+    struct WideScreen : HeadlessToolkit {
+        using HeadlessToolkit::HeadlessToolkit;
+        Size screenSize() override { return {7680 * 15, 4320 * 15}; }
+    };
+    WideScreen tk(CT_DATA_DIR);
+    Form1 form(tk);
+    form.cboD2Lang.text = "German";
+    form.cmdDRip_Click();
+    form.card->cmdNextL_Click();
+    EXPECT_EQ(form.card->window.left, (7680 * 15 - 12000) / 2);
+    EXPECT_EQ(form.card->window.top, (4320 * 15 - 9000) / 2);
+}
+
+struct PauseCase {
+    const char *name;
+    const char *learn;
+    std::string shownAfterPause; // Label1 caption, or the picture file
+    int wordNo;
+    const char *pauseMark; // Text4 after the click: the Russian path leaves the mark alone
+};
+
+void PrintTo(const PauseCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+// PAUSE left its mark with the timer three ticks on. NEXT WORD clears the mark before the text
+// card routine sees it, so text languages and Russian go on with the next word; the Cherokee
+// card routine catches up with the timer.
+const PauseCase PauseCases[] = {
+    {"text_language_goes_on", "German", "WANN", 3, "0"},
+    {"morse_code_goes_on", "Morse Code", "- . - .", 3, "0"},
+    {"russian_goes_on", "Russian", RussianFolder + "3.JPG", 3, "16"},
+    {"cherokee_catches_up", "Cherokee", CherokeeFolder + "16.JPG", 6, "0"},
+};
+
+class PauseMarkOnNextWord : public ::testing::TestWithParam<PauseCase>
+{
+};
+
+TEST_P(PauseMarkOnNextWord, ThirdClick)
+{
+    const PauseCase &c = GetParam();
+    Session s("English", c.learn);
+    frmDUseFlash &w = s.w();
+    s.clicks(2);
+    w.Text4.text = "16";
+    w.tickNo = 3;
+    s.clicks(1);
+    const bool picture = std::string(c.learn) == "Russian" || std::string(c.learn) == "Cherokee";
+    EXPECT_EQ(picture ? w.Picture1.file() : w.Label1.caption(), c.shownAfterPause);
+    EXPECT_EQ(int(w.wordNo), c.wordNo);
+    EXPECT_EQ(w.Text4.text, c.pauseMark);
+}
+
+INSTANTIATE_TEST_SUITE_P(NextWord, PauseMarkOnNextWord, ::testing::ValuesIn(PauseCases), caseName);
+
+// A caller's mark in Text21 moves the first Russian picture 1000 twips right; the card routine
+// then centres it under the translation all the same.
+TEST(NextWordRussian, MarkedFirstPictureEndsCentred)
+{
+    Session s("English", "Russian");
+    frmDUseFlash &w = s.w();
+    w.Text21.text = "2";
+    s.clicks(1);
+    EXPECT_EQ(w.Picture1.file(), RussianFolder + "1.JPG");
+    EXPECT_EQ(w.Picture1.left + half(w.Picture1.width), w.Label7.left + half(w.Label7.width));
+}
+
 TEST(NextWordRussian, RussianSpeakerIsTreatedAsEnglish)
 {
     Session s("English", "German");
