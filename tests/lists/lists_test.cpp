@@ -1,0 +1,337 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "card_run.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ct::test
+{
+namespace
+{
+
+using testing::IsEmpty;
+
+const char *const TooLong = "Listcount exceeds end of list. Please exit list and try again";
+
+// What one MAKE LIST click leaves on the card: the word (its text, or the picture file), the
+// translation (nullopt: hidden) and whether the too-long message came.
+struct Shown {
+    std::string word;
+    std::optional<std::string> translation;
+    bool message = false;
+};
+
+std::ostream &operator<<(std::ostream &os, const Shown &s)
+{
+    return os << s.word << " / " << (s.translation ? *s.translation : "(hidden)") << (s.message ? " + message" : "");
+}
+
+bool operator==(const Shown &a, const Shown &b)
+{
+    return a.word == b.word && a.translation == b.translation && a.message == b.message;
+}
+
+Shown shownOn(CardRun &run)
+{
+    frmDUseFlash &w = run.w();
+    Shown s;
+    const double learn = frmDUseFlash::num(w.Text2);
+    if (learn == 5 || learn == 6) {
+        s.word = w.Picture1.visible ? w.Picture1.file() : "(no picture)";
+    } else {
+        s.word = w.Label1.visible ? w.Label1.caption() : "(no word)";
+    }
+    if (w.Label7.visible)
+        s.translation = w.Label7.caption();
+    for (const DialogRecord &d : run.tk.takeDialogs())
+        if (d.kind == DialogRecord::Kind::Message && d.prompt == TooLong)
+            s.message = true;
+    return s;
+}
+
+struct ListCase {
+    const char *name;
+    const char *speak;
+    const char *learn;
+    bool showTranslation;
+    int nextClicks; // NEXT WORD clicks before the list: the word the list is made on
+    const char *answer;
+    std::vector<Shown> clicks; // one per MAKE LIST click
+    bool buttonEnabledAtEnd;
+};
+
+void PrintTo(const ListCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const std::vector<ListCase> ListCases = {
+    {"english_word4_count3", "German", "English", true, 4, "3",
+        {{"WHY", "WARUM"}, {"HOW", "WIE"}, {"WHERE", "WO"}, {"WHY", "WARUM"}, {"HOW", "WIE"}, {"WHERE", "WO"}}, true},
+    {"german_word4_count3_translation_hidden", "English", "German", false, 4, "3",
+        {{"WARUM", std::nullopt}, {"WIE", std::nullopt}, {"WO", std::nullopt}, {"WARUM", std::nullopt}}, true},
+    {"english_word10_count3_fits", "German", "English", true, 10, "3", {{"YOU", "DU"}, {"HE", "ER"}, {"I", "ICH"}, {"YOU", "DU"}, {"HE", "ER"}, {"I", "ICH"}},
+        true},
+    {"english_word10_count4_too_long", "German", "English", true, 10, "4", {{"WHAT", "WAS", true}}, false},
+    {"morse_letter4_count3", "Morse Code", "Morse Code", true, 4, "3", {{".", "E"}, {". . - .", "F"}, {"- . .", "D"}, {".", "E"}}, true},
+    {"morse_letter11_count14_runs_round_the_list", "Morse Code", "Morse Code", true, 11, "14",
+        {{"- . . .", "B", true}, {"- . - .", "C", true}, {"- . .", "D", true}, {".", "E", true}, {". . - .", "F", true}, {"- - .", "G", true},
+            {". . . .", "H", true}, {". .", "I", true}, {". - - -", "J", true}, {"- . -", "K", true}, {". - . .", "L", true}, {". -", "A", true},
+            {"- . . .", "B", true}, {". -", "A", true}},
+        true},
+    {"russian_picture4_count3", "English", "Russian", true, 4, "3",
+        {{russianFile(5), "WHY"}, {russianFile(6), "HOW"}, {russianFile(7), "IF"}, {russianFile(5), "WHY"}, {russianFile(6), "HOW"}, {russianFile(7), "IF"}},
+        true},
+    {"russian_picture8_count3_too_long", "English", "Russian", true, 8, "3", {{russianFile(9), "ELSE", true}}, false},
+    {"cherokee_picture14_count3", "Cherokee", "Cherokee", true, 4, "3",
+        {{cherokeeFile(15), "La / HLa"}, {cherokeeFile(16), "Ma"}, {cherokeeFile(17), "Na"}, {cherokeeFile(14), "Ha"}, {cherokeeFile(15), "La / HLa"}}, true},
+    // The length check lets this list reach 23, which names no picture: it starts over there.
+    {"cherokee_picture20_count3_reaching_23", "Cherokee", "Cherokee", true, 10, "3",
+        {{cherokeeFile(21), "S"}, {cherokeeFile(22), "Sa"}, {cherokeeFile(20), "Qua"}, {cherokeeFile(21), "S"}, {cherokeeFile(22), "Sa"},
+            {cherokeeFile(20), "Qua"}},
+        true},
+    {"cherokee_picture20_count5_too_long", "Cherokee", "Cherokee", true, 10, "5", {{cherokeeFile(21), "S", true}}, false},
+};
+
+class ListSequence : public testing::TestWithParam<ListCase>
+{
+};
+
+TEST_P(ListSequence, ShowsTheListWordsInOrder)
+{
+    const ListCase &row = GetParam();
+    CardRun run(row.speak, row.learn);
+    run.w().Check1.value = row.showTranslation ? 1 : 0;
+    run.next(row.nextClicks);
+    run.tk.takeDialogs();
+
+    for (std::size_t i = 0; i < row.clicks.size(); ++i) {
+        SCOPED_TRACE("click " + std::to_string(i + 1));
+        if (i == 0)
+            run.makeList(row.answer);
+        else
+            run.listStep();
+        EXPECT_EQ(shownOn(run), row.clicks[i]);
+        EXPECT_EQ(run.w().cmdListn.caption, "Next Word");
+        EXPECT_EQ(run.w().cmdListn.toolTip, "Click Here for next List Word");
+    }
+    EXPECT_EQ(run.w().cmdListn.enabled, row.buttonEnabledAtEnd);
+    // Neither NEXT WORD nor BACK, TAB, TIMER or PAUSE lead on while the list runs.
+    for (const CommandButton *b : {&run.w().cmdNextL, &run.w().cmdBack1, &run.w().cmdTabber, &run.w().cmdTimer2, &run.w().cmdPause})
+        EXPECT_FALSE(b->enabled) << b->name;
+    EXPECT_TRUE(run.w().cmdXList.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListSequence, testing::ValuesIn(ListCases), RowName());
+
+// Answers that make no list: the click changes nothing at all, and the next click asks again.
+struct RefusedCase {
+    const char *name;
+    std::string answer;
+};
+
+void PrintTo(const RefusedCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const std::vector<RefusedCase> RefusedCases = {
+    {"cancel_or_empty", ""},
+    {"blanks", "   "},
+    {"letters", "abc"},
+    {"negative", "-3"},
+    {"zero", "0"},
+    {"below_one_half", "0.4"},
+    {"one_half_rounds_to_zero", "0.5"},
+    {"cyrillic", "три"},
+    {"cherokee_syllables", "ᎠᎦᎧ"},
+    {"arabic_indic_digit", "٣"},
+    {"ten_thousand_letters", std::string(10000, 'x')},
+};
+
+class RefusedCount : public testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(RefusedCount, LeavesTheWindowAsItWas)
+{
+    CardRun run("English", "German");
+    run.next(4);
+    run.tk.takeDialogs();
+    const WindowState before = stateOf(run.w());
+
+    run.makeList(GetParam().answer);
+
+    const std::vector<DialogRecord> dialogs = run.tk.takeDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].kind, DialogRecord::Kind::Input);
+    EXPECT_EQ(dialogs[0].prompt, "How Many Words for This List?");
+    EXPECT_EQ(dialogs[0].title, "MAKE LIST");
+    EXPECT_THAT(changedKeys(before, stateOf(run.w())), IsEmpty());
+
+    // No list was made, so the next click asks again and makes one.
+    run.makeList("3");
+    EXPECT_EQ(run.tk.takeDialogs().size(), 1u);
+    EXPECT_EQ(run.w().Label1.caption(), "WARUM");
+    EXPECT_EQ(run.w().cmdListn.caption, "Next Word");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, RefusedCount, testing::ValuesIn(RefusedCases), RowName());
+
+// Answers that make a list, read as the leading number rounded half to even.
+struct CountCase {
+    const char *name;
+    std::string answer;
+    int count;
+    bool tooLong;
+};
+
+void PrintTo(const CountCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const std::vector<CountCase> CountCases = {
+    {"whole", "3", 3, false},
+    {"leading_blank", " 3", 3, false},
+    {"two_and_a_half_to_even", "2.5", 2, false},
+    {"three_and_a_half_to_even", "3.5", 4, false},
+    {"one_and_a_half", "1.5", 2, false},
+    {"leading_digits_only", "5 words", 5, false},
+    {"past_the_list", "12", 12, true},
+    {"beyond_an_integer_holds_at_largest", "99999", 32767, true},
+    {"exponent", "1e9", 32767, true},
+    {"ten_thousand_digits", std::string(10000, '9'), 32767, true},
+};
+
+class AcceptedCount : public testing::TestWithParam<CountCase>
+{
+};
+
+TEST_P(AcceptedCount, MakesAListOfThatLength)
+{
+    const CountCase &row = GetParam();
+    CardRun run("English", "German");
+    run.next(4);
+    run.tk.takeDialogs();
+
+    run.makeList(row.answer);
+
+    EXPECT_EQ(int(run.w().listCount), row.count);
+    EXPECT_EQ(run.w().cmdListn.caption, "Next Word");
+    bool message = false;
+    for (const DialogRecord &d : run.tk.takeDialogs())
+        message = message || (d.kind == DialogRecord::Kind::Message && d.prompt == TooLong);
+    EXPECT_EQ(message, row.tooLong);
+    // The card shows a word of the list either way.
+    const std::string word = run.w().Label1.caption();
+    EXPECT_NE(std::find(German.begin(), German.end(), word), German.end()) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, AcceptedCount, testing::ValuesIn(CountCases), RowName());
+
+TEST(ListBeforeFirstCard, MakeListDoesNothing)
+{
+    for (const char *learn : {"German", "Russian", "Cherokee", "Morse Code"}) {
+        SCOPED_TRACE(learn);
+        CardRun run("English", learn);
+        const WindowState before = stateOf(run.w());
+        run.makeList("3");
+        EXPECT_THAT(run.tk.takeDialogs(), IsEmpty());
+        EXPECT_THAT(changedKeys(before, stateOf(run.w())), IsEmpty());
+    }
+}
+
+// The count goes into Text4, which DoPrint also reads as the PAUSE mark.
+TEST(ListCount, SixteenIsTakenAsThePauseMark)
+{
+    struct Row {
+        const char *name;
+        const char *answer;
+        const char *word;
+        int wordNo;
+    };
+    for (const Row &row : {Row {"fifteen", "15", "WAS", 1}, Row {"sixteen", "16", "WO", 3}}) {
+        SCOPED_TRACE(row.name);
+        CardRun run("English", "German");
+        run.next(1);
+        run.w().tickNo = 2;
+        run.makeList(row.answer);
+        EXPECT_EQ(run.w().Label1.caption(), row.word);
+        EXPECT_EQ(int(run.w().wordNo), row.wordNo);
+        EXPECT_EQ(run.w().Text4.text, "0");
+    }
+}
+
+// EXIT LIST, NEXT WORD, MAKE LIST: the new list counts its offset on from the earlier one.
+struct AgainCase {
+    const char *name;
+    int firstListClicks; // clicks of the first list, made with 3 words on word 4
+    const char *secondAnswer;
+    std::vector<const char *> words; // the second list, made on word 5
+};
+
+void PrintTo(const AgainCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+const std::vector<AgainCase> AgainCases = {
+    {"offset_carries_on", 1, "4", {"IF", "THEN", "WHY", "HOW", "IF"}},
+    {"offset_had_wrapped", 3, "3", {"HOW", "IF", "WHY", "HOW"}},
+    // Already past the new list's end: it starts over at once instead of running on for ever.
+    {"offset_past_the_new_end", 2, "2", {"WHY", "HOW", "WHY", "HOW"}},
+};
+
+class ListAgain : public testing::TestWithParam<AgainCase>
+{
+};
+
+TEST_P(ListAgain, AsksAgainAndCountsOn)
+{
+    const AgainCase &row = GetParam();
+    CardRun run("German", "English");
+    run.next(4);
+    run.makeList("3");
+    for (int i = 1; i < row.firstListClicks; ++i)
+        run.listStep();
+
+    run.click(run.w().cmdXList);
+    frmDUseFlash &w = run.w();
+    EXPECT_FALSE(w.cmdListn.enabled);
+    EXPECT_EQ(w.cmdListn.caption, "MAKE LIST");
+    EXPECT_EQ(w.cmdListn.toolTip, "Click Here for next List Word");
+    EXPECT_FALSE(w.cmdBack1.enabled);
+    EXPECT_TRUE(w.cmdNextL.enabled);
+    EXPECT_TRUE(w.cmdTimer2.enabled);
+    EXPECT_FALSE(w.Timer1.enabled);
+    EXPECT_EQ(w.Text20.text, "14");
+    EXPECT_EQ(w.Text16.text, "5");
+    EXPECT_EQ(int(w.listBaseId), 0);
+    EXPECT_EQ(int(w.listBaseSpeakId), 0);
+
+    run.next();
+    EXPECT_EQ(w.Label1.caption(), "WHY");
+    run.tk.takeDialogs();
+    for (std::size_t i = 0; i < row.words.size(); ++i) {
+        SCOPED_TRACE("click " + std::to_string(i + 1));
+        if (i == 0)
+            run.makeList(row.secondAnswer);
+        else
+            run.listStep();
+        EXPECT_EQ(run.tk.takeDialogs().size(), i == 0 ? 1u : 0u);
+        EXPECT_EQ(w.Label1.caption(), row.words[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListAgain, testing::ValuesIn(AgainCases), RowName());
+
+} // namespace
+} // namespace ct::test
