@@ -39,6 +39,8 @@ template<class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+template<class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The frames of the card window and the controls they hold: a user reaches such a control only
 // while its frame is shown and enabled too.
