@@ -97,6 +97,14 @@ void frmDUseFlash::nextWordShufflePath()
     } while (k > WordsPerList - 1);
     speakId = num(Text3) + k;
 
+    // A shuffle on the window's very first click finds no card in Text5. The text languages get
+    // theirs from DoPrint; the picture languages draw it here from the table, and the Cherokee
+    // run keeps the card of Text5 for as long as it lasts, so they start on card 1.
+    if ((learnLangV == Russian || learnLangV == Cherokee) && !onCard(cardPos)) {
+        cardPos = 1;
+        put(Text5, cardPos);
+    }
+
     if (learnLangV == Cherokee) {
         Label1.visible = false;
         if (const CherokeeShuffleRow *row = rowOf(CherokeeShuffleCards, cardPos)) {

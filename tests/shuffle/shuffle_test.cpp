@@ -169,5 +169,25 @@ TEST(CherokeeShuffle, KeepsTheCardBitmap)
     }
 }
 
+// SHUFFLE ticked before the very first click: every language shows its word on a card.
+TEST(ShuffleFromTheFirstClick, ShowsACard)
+{
+    for (const LanguageCase &row : LanguageCases) {
+        SCOPED_TRACE(row.name);
+        CardRun run(row.speak, row.learn);
+        frmDUseFlash &w = run.w();
+        w.Check1.value = 1;
+        w.Check2.value = 1;
+        run.next();
+        EXPECT_GE(positionOnCard(w, row), 0);
+        EXPECT_GE(w.Image1.bitmap, 101);
+        EXPECT_LE(w.Image1.bitmap, 106);
+        if (row.shows == Shows::Cherokee) {
+            run.next();
+            EXPECT_EQ(w.Image1.bitmap, 101);
+        }
+    }
+}
+
 } // namespace
 } // namespace ct::test
