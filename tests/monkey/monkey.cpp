@@ -51,6 +51,7 @@ constexpr std::array<Placement, 9> FramedControls = {{
 // apart, rarely.
 constexpr std::array<std::string_view, 8> PracticeButtons
     = {"cmdListn", "cmdXList", "cmdBack1", "cmdTabber", "cmdNextL", "cmdTimer2", "cmdPause", "cmdOpenItem"};
+constexpr std::array<int, 8> PracticeWeights = {16, 5, 16, 6, 30, 5, 5, 3};
 constexpr std::array<std::string_view, 9> CardButtons
     = {"cmdListn", "cmdXList", "cmdBack1", "cmdTabber", "cmdNextL", "cmdTimer2", "cmdPause", "cmdOpenItem", "cmdExit"};
 
@@ -270,8 +271,14 @@ std::string answerLine(std::mt19937_64 &random)
 
 std::vector<std::string> cardEvents(Driver &driver, std::mt19937_64 &random)
 {
+    // A run can reach a state where no button moves on (a list made after PAUSE, then the
+    // slider moved: only HELP and EXIT are left and the timer is off). A user would soon leave.
+    bool stuck = !driver.timerCanTick();
+    for (std::string_view name : PracticeButtons)
+        stuck = stuck && (name == "cmdOpenItem" || !driver.reachable(name));
+
     // The end of a session: EXIT, or the card window's close box.
-    if (chance(random, 1.0 / 1500)) {
+    if (chance(random, stuck ? 0.2 : 1.0 / 1500)) {
         if (chance(random, 0.7) && driver.reachable("cmdExit"))
             return {chance(random, 0.5) ? "click cmdExit" : "key cmdExit"};
         return {"close frmDUseFlash"};
@@ -287,10 +294,19 @@ std::vector<std::string> cardEvents(Driver &driver, std::mt19937_64 &random)
         case Click:
         case Key: {
             const bool withMouse = drawn == Click;
-            const std::vector<std::string> targets = reachableOf(driver, PracticeButtons);
+            // Weighted towards the buttons that move through the words; the others are always
+            // there to be clicked and would crowd them out.
+            std::vector<std::string> targets;
+            std::vector<int> targetWeights;
+            for (std::size_t i = 0; i < PracticeButtons.size(); ++i) {
+                if (driver.reachable(PracticeButtons[i])) {
+                    targets.emplace_back(PracticeButtons[i]);
+                    targetWeights.push_back(PracticeWeights[i]);
+                }
+            }
             if (targets.empty())
                 continue;
-            const std::string &target = pick(random, targets);
+            const std::string &target = targets[std::discrete_distribution<std::size_t>(targetWeights.begin(), targetWeights.end())(random)];
             const std::string line = (withMouse ? "click " : "key ") + target;
             // The input boxes of MAKE LIST and HELP read the answers queued before them.
             if ((target == "cmdListn" || target == "cmdOpenItem") && chance(random, 0.85))
