@@ -53,9 +53,9 @@ startup() { awk -v k="$1" '$1 == "result" && $2 == k { print $3 }' "$WORK/startu
 # The table. Each row: measure, figure, unit, limit, how the limit reads.
 ROWS=$WORK/rows
 : >"$ROWS"
-row() { # MEASURE FIGURE UNIT LIMIT TARGET_TEXT
+row() { # MEASURE FIGURE UNIT LIMIT TARGET_TEXT (no LIMIT: a figure shown for its information)
     local met
-    met=$(awk -v f="$2" -v l="$4" 'BEGIN { if (f == "" || f == "n/a") print "not measured"; else if (f + 0 <= l + 0) print "met"; else print "NOT MET" }')
+    met=$(awk -v f="$2" -v l="$4" 'BEGIN { if (l == "") print "(info)"; else if (f == "" || f == "n/a") print "not measured"; else if (f + 0 <= l + 0) print "met"; else print "NOT MET" }')
     printf '| %s | %s | %s | %s |\n' "$1" "${2:-n/a}${2:+ $3}" "$5" "$met" >>"$ROWS"
 }
 
@@ -68,21 +68,26 @@ done <"$WORK/core"
 while read -r name us; do
     case $name in
     QtDecodePicture/*) row "$name (one shipped JPEG, QImageReader)" "$us" "µs" 2000 "≤ 2000 µs" ;;
-    *) row "$name (offscreen, with widget update)" "$us" "µs" 1000 "≤ 1000 µs" ;;
+    QtNextWordPainted/*) row "$name (offscreen, whole card window repainted too)" "$us" "µs" "" "—" ;;
+    *) row "$name (offscreen, handler + models onto widgets)" "$us" "µs" 1000 "≤ 1000 µs" ;;
     esac
 done <"$WORK/qt"
 
 row "Start-up to mapped \"Select\" / floor (median of 15)" "$(startup startup_ratio)" "x" 1.15 "≤ 1.15 x"
 row "VmRSS with \"Select\" up / floor (median of 15)" "$(startup rss_ratio)" "x" 1.15 "≤ 1.15 x"
+row "Start-up / floor with the language window's widgets, no program" "$(startup startup_ratio_widgets)" "x" "" "—"
+row "VmRSS / floor with the language window's widgets, no program" "$(startup rss_ratio_widgets)" "x" "" "—"
 row "CPU idle at the language window, 10 s" "$(startup idle_cpu_pct)" "% of a core" 0.05 "≈ 0 (≤ 0.05 %)"
 row "CPU while the timer flashes at 714 ms, German, 10 s" "$(startup flash_text_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
 row "CPU while the timer flashes at 714 ms, Russian, 10 s" "$(startup flash_russian_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
 
 {
-    echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores; $(date -u +%Y-%m-%d)"
-    echo "Start-up: cardtrainer $(startup startup_ms_cardtrainer) ms, floor $(startup startup_ms_floor) ms;" \
-        "VmRSS: cardtrainer $(startup rss_kb_cardtrainer) kB, floor $(startup rss_kb_floor) kB;" \
-        "wake-ups in 10 s: idle $(startup idle_cpu_wakeups), flashing $(startup flash_text_cpu_wakeups) (German), $(startup flash_russian_cpu_wakeups) (Russian)"
+    echo "- Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); $(date -u +%Y-%m-%d)"
+    echo "- Start-up to map (median): cardtrainer $(startup startup_ms_cardtrainer) ms; floor $(startup startup_ms_floor) ms," \
+        "with one line of text $(startup startup_ms_floor_text) ms, with the language window's widgets $(startup startup_ms_floor_widgets) ms"
+    echo "- VmRSS (median): cardtrainer $(startup rss_kb_cardtrainer) kB; floor $(startup rss_kb_floor) kB," \
+        "with text $(startup rss_kb_floor_text) kB, with the widgets $(startup rss_kb_floor_widgets) kB"
+    echo "- Wake-ups in 10 s: idle $(startup idle_cpu_wakeups); flashing $(startup flash_text_cpu_wakeups) (German), $(startup flash_russian_cpu_wakeups) (Russian)"
     echo
     echo "| measure | figure | target | result |"
     echo "|---|---|---|---|"

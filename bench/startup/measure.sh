@@ -5,7 +5,9 @@
 #
 # After a warm-up, the trainer (window "Select") and the floor (window "Floor") start in turn,
 # RUNS times each, so both see the same machine; wait-map times each start to the MapNotify of
-# the window and reads VmRSS once the first paint is done. Then the trainer's CPU is read over
+# the window and reads VmRSS once the first paint is done. Two further floors in the same rounds
+# (one line of text; the language window's widgets without the program) split the difference
+# into the fonts, the widgets and the program's own work. Then the trainer's CPU is read over
 # CT_BENCH_HOLD_MS (default 10000) while it sits idle at the language window, and while the timer
 # flashes at its fastest setting (slider at 10) for a text language and for Russian.
 # Human-readable lines go to stderr; one "result KEY VALUE" line per figure goes to stdout.
@@ -59,9 +61,10 @@ export DISPLAY=:$(head -1 "$WORK/display")
 log "Xvfb on $DISPLAY"
 
 # One start of PROGRAM; prints "map_ms rss_kb" or nothing when the window never came.
-one_start() { # TITLE PROGRAM
-    local line
-    line=$("$WAITMAP" --title "$1" --settle "$SETTLE_MS" --timeout 20000 -- "$2" 2>>"$WORK/errors") || return 1
+one_start() { # TITLE PROGRAM [ARGS...]
+    local line title=$1
+    shift
+    line=$("$WAITMAP" --title "$title" --settle "$SETTLE_MS" --timeout 20000 -- "$@" 2>>"$WORK/errors") || return 1
     local map rss
     map=$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")
     rss=$(sed -n 's/.*settled_kb=\([0-9]*\).*/\1/p' <<<"$line")
@@ -78,11 +81,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b == 
 for _ in 1 2 3; do
     one_start Select "$APP" >/dev/null
     one_start Floor "$FLOOR" >/dev/null
+    one_start Floor "$FLOOR" text >/dev/null
+    one_start Floor "$FLOOR" widgets >/dev/null
 done
 
-: >"$WORK/app" >"$WORK/floor"
+# The trainer and the floor alternate, each going first every other round; the two further
+# floors (a line of text; the language window's widgets without the program) run in the same
+# rounds and split the difference into fonts, widgets and the program's own work.
+: >"$WORK/app" >"$WORK/floor" >"$WORK/text" >"$WORK/widgets"
 for i in $(seq "$RUNS"); do
-    # Alternate which goes first so neither always follows the other.
     if [ $((i % 2)) = 1 ]; then
         one_start Select "$APP" >>"$WORK/app"
         one_start Floor "$FLOOR" >>"$WORK/floor"
@@ -90,6 +97,8 @@ for i in $(seq "$RUNS"); do
         one_start Floor "$FLOOR" >>"$WORK/floor"
         one_start Select "$APP" >>"$WORK/app"
     fi
+    one_start Floor "$FLOOR" text >>"$WORK/text"
+    one_start Floor "$FLOOR" widgets >>"$WORK/widgets"
 done
 APP_OK=$(wc -l <"$WORK/app")
 FLOOR_OK=$(wc -l <"$WORK/floor")
@@ -97,18 +106,29 @@ if [ "$APP_OK" -lt "$RUNS" ] || [ "$FLOOR_OK" -lt "$RUNS" ]; then
     log "measure.sh: some starts failed (trainer $APP_OK/$RUNS, floor $FLOOR_OK/$RUNS):"
     sort -u "$WORK/errors" | head -5 >&2
 fi
-APP_MS=$(awk '{ print $1 }' "$WORK/app" | median)
-FLOOR_MS=$(awk '{ print $1 }' "$WORK/floor" | median)
-APP_KB=$(awk '{ print $2 }' "$WORK/app" | median)
-FLOOR_KB=$(awk '{ print $2 }' "$WORK/floor" | median)
-log "start-up to map, median of $RUNS: cardtrainer $APP_MS ms, floor $FLOOR_MS ms"
-log "VmRSS with the window up:         cardtrainer $APP_KB kB, floor $FLOOR_KB kB"
+col() { awk -v c="$1" '{ print $c }' "$2" | median; }
+APP_MS=$(col 1 "$WORK/app")
+FLOOR_MS=$(col 1 "$WORK/floor")
+TEXT_MS=$(col 1 "$WORK/text")
+WIDGETS_MS=$(col 1 "$WORK/widgets")
+APP_KB=$(col 2 "$WORK/app")
+FLOOR_KB=$(col 2 "$WORK/floor")
+TEXT_KB=$(col 2 "$WORK/text")
+WIDGETS_KB=$(col 2 "$WORK/widgets")
+log "start-up to map, median of $RUNS: cardtrainer $APP_MS ms, floor $FLOOR_MS ms (with text $TEXT_MS, with the widgets $WIDGETS_MS)"
+log "VmRSS with the window up:         cardtrainer $APP_KB kB, floor $FLOOR_KB kB (with text $TEXT_KB, with the widgets $WIDGETS_KB)"
 result startup_ms_cardtrainer "$APP_MS"
 result startup_ms_floor "$FLOOR_MS"
+result startup_ms_floor_text "$TEXT_MS"
+result startup_ms_floor_widgets "$WIDGETS_MS"
 result startup_ratio "$(ratio "$APP_MS" "$FLOOR_MS")"
+result startup_ratio_widgets "$(ratio "$APP_MS" "$WIDGETS_MS")"
 result rss_kb_cardtrainer "$APP_KB"
 result rss_kb_floor "$FLOOR_KB"
+result rss_kb_floor_text "$TEXT_KB"
+result rss_kb_floor_widgets "$WIDGETS_KB"
 result rss_ratio "$(ratio "$APP_KB" "$FLOOR_KB")"
+result rss_ratio_widgets "$(ratio "$APP_KB" "$WIDGETS_KB")"
 
 # CPU over the hold, as a percentage of one core; "n/a" when the run failed, or when a driven
 # run saw too few wake-ups to have ticked at all.
