@@ -1,11 +1,12 @@
 # cardtrainer: `make run` and `make test` do all the set-up on a fresh Debian 12 machine.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
-.PHONY: all setup configure build run test test-fast test-asan format format-check bench soak fuzz clean
+.PHONY: all setup configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz clean
 
 all: build
 
@@ -27,8 +28,9 @@ format:
 format-check: setup
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-# The whole suite in the normal build, then the headless suite under ASan and UBSan.
-test: format-check test-fast test-asan
+# The whole suite in the normal build, then the headless suite under ASan and UBSan, then a
+# minute of each fuzzer.
+test: format-check test-fast test-asan test-fuzz
 
 test-fast: build
 	@mkdir -p -m 0700 $(XDG_RUNTIME_DIR)
@@ -41,8 +43,28 @@ test-asan: setup
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The random user a hundred times longer than in test (20,000 seeds), under ASan and UBSan.
+soak: setup
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_QT=OFF -DCARDTRAINER_BENCH=OFF \
+		-DCARDTRAINER_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target monkey_tests
+	CT_MONKEY_SEEDS=20000 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 14400 -R RandomUser
+
+# libFuzzer on the RTF reader, the JPEG size reader and the replay script reader, FUZZ_SECONDS
+# each, side by side; any crash or sanitizer report fails.
+FUZZ_SECONDS ?= 60
+test-fuzz: setup
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDTRAINER_QT=OFF -DCARDTRAINER_BENCH=OFF \
+		-DCARDTRAINER_SANITIZE=ON -DCARDTRAINER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_rtf fuzz_jpeg fuzz_replay
+	@bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz:
+	@$(MAKE) --no-print-directory test-fuzz FUZZ_SECONDS=600
+
 bench: build
 	@bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

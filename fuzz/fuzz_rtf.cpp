@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help page reader on any bytes: it must come back, within its limits, with text that can
+// be shown.
+
+#include "utf8.h"
+
+#include "platform/rtf.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace
+{
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "fuzz_rtf: %s\n", what);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    const ct::RtfDocument page = ct::parseRtf(input);
+    if (page.paragraphs.size() > ct::RtfMaxParagraphs)
+        fail("more paragraphs than the reader allows");
+    std::size_t textBytes = 0;
+    for (const ct::RtfParagraph &paragraph : page.paragraphs) {
+        for (const ct::RtfRun &run : paragraph.runs) {
+            if (!ct::fuzz::isUtf8(run.text))
+                fail("a run's text is not UTF-8");
+            if (!(run.format.points > 0 && run.format.points < 10000))
+                fail("a run's size is not a size a viewer can show");
+            textBytes += run.text.size();
+        }
+    }
+    // Text comes from the input: a page never holds much more than it was given.
+    if (textBytes > 4 * size + 64)
+        fail("the page holds far more text than its input");
+    if (!ct::fuzz::isUtf8(page.plainText()) || !ct::fuzz::isUtf8(page.error))
+        fail("the page's text or message is not UTF-8");
+    return 0;
+}

@@ -1,0 +1,42 @@
+#!/bin/bash
+# Runs every fuzzer side by side for the given number of seconds, each on a working copy of its
+# committed seed corpus (new inputs stay in the build tree), then prints each one's executions.
+# Fails when any fuzzer found a crash, a leak, a timeout or a sanitizer report.
+set -u
+build=${1:?build folder}
+seconds=${2:-60}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$build/fuzz-work
+mkdir -p "$work"
+
+declare -A dict=([fuzz_rtf]=rtf.dict [fuzz_replay]=replay.dict)
+declare -A corpus=([fuzz_rtf]=rtf [fuzz_jpeg]=jpeg [fuzz_replay]=replay)
+pids=()
+targets=(fuzz_rtf fuzz_jpeg fuzz_replay)
+for t in "${targets[@]}"; do
+    mkdir -p "$work/$t/corpus" "$work/$t/artifacts"
+    options=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -print_final_stats=1
+        -artifact_prefix="$work/$t/artifacts/")
+    [[ -n ${dict[$t]:-} ]] && options+=(-dict="$here/${dict[$t]}")
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        "$build/fuzz/$t" "${options[@]}" "$work/$t/corpus" "$here/corpus/${corpus[$t]}" >"$work/$t/log" 2>&1 &
+    pids+=($!)
+done
+
+failed=0
+for i in "${!targets[@]}"; do
+    t=${targets[$i]}
+    if ! wait "${pids[$i]}"; then
+        failed=1
+        echo "== $t FAILED; its log ($work/$t/log) ends:"
+        tail -n 60 "$work/$t/log"
+        ls "$work/$t/artifacts"
+    fi
+done
+
+echo "== fuzzing, $seconds s each:"
+for t in "${targets[@]}"; do
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$t/log" | grep -o '[0-9]*$' | tail -n 1)
+    echo "$t: ${runs:-?} executions, $(ls "$work/$t/corpus" | wc -l) inputs in its corpus"
+done
+exit $failed
