@@ -8,21 +8,93 @@
 #include "qt/qt_toolkit.h"
 #include "qt/rich_text_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <string_view>
+
 namespace ct
 {
 
 namespace
 {
+
+// What a screen reader reads for each control. A null name means the control's caption; a
+// card label's name is followed by what it shows while it is visible ("Word: WANN").
+struct AccessibleText {
+    std::string_view control;
+    const char *name;
+    const char *description;
+};
+
+// clang-format off
+constexpr AccessibleText AccessibleTexts[] = {
+    {"Image1",       "Card",           "The index card the word is shown on"},
+    {"Label1",       "Word",           "The word to learn"},
+    {"Label7",       "Translation",    "The word in the language you speak; hold the right mouse button or the Down arrow key on NEXT WORD to see it"},
+    {"Picture1",     "Word picture",   "The word to learn, as a picture (Russian and Cherokee)"},
+    {"Label8",       "Position",       "The place in the list, shown while TAB is held"},
+    {"RichTextBox1", "Help page",      "The help page opened by HELP"},
+    {"cmdListn",     nullptr,          "Makes a practice list of the length you give, then steps through it"},
+    {"cmdXList",     nullptr,          "Ends the practice list"},
+    {"cmdBack1",     nullptr,          "Shows the previous word (Left arrow key)"},
+    {"cmdTabber",    nullptr,          "Skips ahead in the list and shows the position while held"},
+    {"cmdNextL",     nullptr,          "Shows the next word (Right arrow key); hold the right mouse button or the Down arrow key to see its translation"},
+    {"Frame1",       "Card options",   "Holds SHOW TRANSLATION and SHUFFLE"},
+    {"Label2",       nullptr,          "Names the check box beside it"},
+    {"Check1",       nullptr,          "When ticked, every word comes with its translation"},
+    {"Labe9",        nullptr,          "Names the check box beside it"},
+    {"Check2",       nullptr,          "When ticked, NEXT WORD shows the words in random order"},
+    {"Frame3",       "Timed flashing", "Holds the speed slider, TIMER and PAUSE"},
+    {"Slider1",      "Speed",          "How fast the cards flip by themselves; moving it starts the flashing"},
+    {"cmdTimer2",    nullptr,          "Switches the timed flashing on"},
+    {"cmdPause",     nullptr,          "Switches the timed flashing off"},
+    {"Frame2",       "Help and exit",  "Holds HELP and EXIT"},
+    {"cmdOpenItem",  nullptr,          "Opens the program help or the page of the language you learn (F1 key)"},
+    {"cmdExit",      nullptr,          "Ends the program"},
+    {"Frame4",       "Back and tab",   "Frame behind BACK and TAB"},
+    {"Frame5",       "Next word",      "Frame behind NEXT WORD"},
+    {"Frame6",       "Lists",          "Frame behind MAKE LIST and EXIT LIST"},
+    {"Label3",       nullptr,          "Not used"},
+    {"Label4",       nullptr,          "Not used"},
+    {"Label5",       nullptr,          "Not used"},
+    {"Label6",       nullptr,          "Not used"},
+};
+// clang-format on
+
+const AccessibleText *accessibleText(const QObject &widget)
+{
+    const QByteArray name = widget.objectName().toUtf8();
+    for (const AccessibleText &row : AccessibleTexts)
+        if (row.control == std::string_view(name.constData(), static_cast<std::size_t>(name.size())))
+            return &row;
+    return nullptr;
+}
+
+QString labelAccessibleName(const QObject &widget, const Label &model)
+{
+    const QString caption = QString::fromStdString(model.caption());
+    const AccessibleText *row = accessibleText(widget);
+    if (!row || !row->name)
+        return caption;
+    const QString name = QString::fromUtf8(row->name);
+    return model.visible && !caption.isEmpty() ? name + QStringLiteral(": ") + caption : name;
+}
+
+// Arrow keys, the keys a slider or a scrolled page moves by.
+bool isArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
 
 template<class W>
 W *createWidget(QWidget *parent, const Control &model)
@@ -38,6 +110,7 @@ CardView::CardView(FrontEnd &frontEnd, frmDUseFlash &card) : m_frontEnd(frontEnd
 {
     createControls();
     setTabOrder();
+    describeControls();
     wireEvents();
 }
 
@@ -118,18 +191,43 @@ void CardView::createButtons()
     }
 }
 
+EventButton *CardView::buttonWidget(const CommandButton &model) const
+{
+    for (const auto &[widget, button] : m_buttons)
+        if (button == &model)
+            return widget;
+    return nullptr;
+}
+
 void CardView::setTabOrder()
 {
-    const auto find = [this](const CommandButton &model) -> QWidget * {
-        for (const auto &[widget, button] : m_buttons)
-            if (button == &model)
-                return widget;
-        return nullptr;
-    };
+    const auto find = [this](const CommandButton &model) -> QWidget * { return buttonWidget(model); };
     const QWidget *const order[] = {find(m_card.cmdListn), find(m_card.cmdXList), find(m_card.cmdBack1), find(m_card.cmdTabber), find(m_card.cmdNextL),
         find(m_card.cmdOpenItem), find(m_card.cmdExit), m_slider1, find(m_card.cmdTimer2), find(m_card.cmdPause), m_check1, m_check2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+}
+
+void CardView::describeControls()
+{
+    setAccessibleDescription(QStringLiteral("Flash cards: the word to learn on an index card, and the buttons that move through the list"));
+    const QList<QWidget *> children = findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        const AccessibleText *row = accessibleText(*child);
+        if (!row)
+            continue;
+        child->setAccessibleDescription(QString::fromUtf8(row->description));
+        if (row->name)
+            child->setAccessibleName(QString::fromUtf8(row->name));
+    }
+    m_check1->setAccessibleName(QString::fromStdString(m_card.Label2.caption()));
+    m_check2->setAccessibleName(QString::fromStdString(m_card.Labe9.caption()));
+
+    // The shortcuts see a key before the control with the focus does.
+    for (const auto &[widget, model] : m_buttons)
+        widget->installEventFilter(this);
+    for (QWidget *control : std::initializer_list<QWidget *> {m_check1, m_check2, m_slider1, m_richTextBox1})
+        control->installEventFilter(this);
 }
 
 void CardView::wireEvents()
@@ -180,9 +278,20 @@ void CardView::sync()
         m_slider1->setValue(m_card.Slider1.value());
     }
     syncTimer();
+    syncAccessibleNames();
 
     applyWindowPlace(*this, m_card.window, m_place);
     setVisible(m_card.window.visible);
+}
+
+void CardView::syncAccessibleNames()
+{
+    for (const auto &[widget, model] : m_buttons)
+        syncAccessibleName(*widget, QString::fromStdString(model->caption));
+    for (const auto &[widget, model] : m_labels)
+        syncAccessibleName(*widget, labelAccessibleName(*widget, *model));
+    syncAccessibleName(*m_check1, QString::fromStdString(m_card.Label2.caption()));
+    syncAccessibleName(*m_check2, QString::fromStdString(m_card.Labe9.caption()));
 }
 
 void CardView::syncPicture()
@@ -205,7 +314,7 @@ void CardView::syncHelpPage()
     m_helpLoads = model.loadCount();
     const std::filesystem::path &dataDir = m_frontEnd.toolkit().dataDir();
     const auto file = dataDir.empty() ? std::nullopt : mapInstallPath(dataDir, model.file());
-    showRtfFile(*m_richTextBox1, file.value_or(std::filesystem::path()));
+    showRtfFile(*m_richTextBox1, file.value_or(std::filesystem::path()), model.file());
 }
 
 // The timer ticks only while enabled with an interval; a change of either starts it afresh.
@@ -232,6 +341,97 @@ void CardView::shutDown()
     m_shutDown = true;
     m_timer1->stop();
     hide();
+}
+
+bool CardView::reachable(const CommandButton &model) const
+{
+    const EventButton *widget = buttonWidget(model);
+    return widget && widget->isEnabled() && widget->isVisible();
+}
+
+// Right arrow clicks NEXT WORD, Left arrow BACK and F1 HELP, as a keyboard activation; holding
+// Down arrow is holding the right mouse button on NEXT WORD. Each only while its button can be
+// clicked, through the same handlers the mouse reaches. Returns whether the key was used.
+bool CardView::shortcutKey(const QKeyEvent &key, bool press)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!press) {
+        if (key.key() != Qt::Key_Down || !m_translationKeyHeld)
+            return false;
+        if (!key.isAutoRepeat())
+            releaseHeldTranslation();
+        return true;
+    }
+    const CommandButton *button = nullptr;
+    switch (key.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        button = &m_card.cmdNextL;
+        break;
+    case Qt::Key_Left:
+        button = &m_card.cmdBack1;
+        break;
+    case Qt::Key_F1:
+        button = &m_card.cmdOpenItem;
+        break;
+    default:
+        return false;
+    }
+    if (!reachable(*button))
+        return false;
+    // A held key gives one activation, as a mouse button does.
+    if (key.isAutoRepeat())
+        return true;
+    if (key.key() == Qt::Key_Down) {
+        if (!m_translationKeyHeld)
+            m_translationKeyHeld = m_frontEnd.dispatch([this] { m_card.mouseDown(m_card.cmdNextL, 2); });
+        return true;
+    }
+    m_frontEnd.dispatch([this, button] { m_card.click(*button); });
+    return true;
+}
+
+void CardView::releaseHeldTranslation()
+{
+    if (m_frontEnd.dispatch([this] { m_card.mouseUp(m_card.cmdNextL, 2); }))
+        m_translationKeyHeld = false;
+}
+
+bool CardView::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || m_shutDown)
+        return QWidget::eventFilter(watched, event);
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    // The slider and the help page keep their arrow keys while they have the focus.
+    if (press && isArrowKey(key.key()) && (watched == m_slider1 || watched == m_richTextBox1))
+        return false;
+    return shortcutKey(key, press);
+}
+
+// The window gets a key itself when no control has the focus, or when the focused control let
+// it pass; the shortcuts have seen it already in that case.
+void CardView::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_shutDown && focusWidget() == nullptr && shortcutKey(*event, true))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void CardView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!m_shutDown && shortcutKey(*event, false))
+        return;
+    QWidget::keyReleaseEvent(event);
+}
+
+void CardView::changeEvent(QEvent *event)
+{
+    // The key's release goes to another window once this one is left: end the hold here.
+    if (event->type() == QEvent::ActivationChange && m_translationKeyHeld && !m_shutDown)
+        releaseHeldTranslation();
+    QWidget::changeEvent(event);
 }
 
 void CardView::closeEvent(QCloseEvent *event)

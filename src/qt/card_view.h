@@ -11,6 +11,8 @@
 
 class QCheckBox;
 class QCloseEvent;
+class QEvent;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QSlider;
@@ -39,13 +41,24 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    // The keyboard shortcuts, seen before the focused control gets the key.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void createButtons();
     void setTabOrder();
+    void describeControls();
     void wireEvents();
     void wireButton(EventButton *widget, const CommandButton &model);
+    EventButton *buttonWidget(const CommandButton &model) const;
+    bool reachable(const CommandButton &model) const;
+    bool shortcutKey(const QKeyEvent &key, bool press);
+    void releaseHeldTranslation();
+    void syncAccessibleNames();
     void syncPicture();
     void syncHelpPage();
     void syncTimer();
@@ -67,6 +80,7 @@ private:
     WindowPlace m_place;
     unsigned m_pictureLoads = 0;
     unsigned m_helpLoads = 0;
+    bool m_translationKeyHeld = false;
     bool m_timerEnabled = false;
     int m_timerInterval = 0;
     bool m_shutDown = false;

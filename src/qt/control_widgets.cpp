@@ -4,6 +4,8 @@
 
 #include "qt/qt_toolkit.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,6 +80,18 @@ void EventButton::mouseReleaseEvent(QMouseEvent *event)
         QPushButton::mouseReleaseEvent(event); // the click comes after MouseUp
     else
         event->accept();
+}
+
+void EventButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // One activation per keystroke, as with Space: a held key does not repeat it.
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CardImage::setBitmap(int id)
@@ -185,6 +199,15 @@ void syncWindowLook(QWidget &widget, const Window &window)
     if (widget.windowTitle() != caption)
         widget.setWindowTitle(caption);
     setBackColor(widget, window.backColor);
+}
+
+void syncAccessibleName(QWidget &widget, const QString &name)
+{
+    if (widget.accessibleName() == name)
+        return;
+    widget.setAccessibleName(name);
+    QAccessibleEvent event(&widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void reportWindowPlace(const QWidget &widget, Window &window, WindowPlace &applied)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 class QPaintEvent;
@@ -20,7 +21,8 @@ namespace ct
 {
 
 // A command button that also reports mouse presses and releases with the button number (1 left,
-// 2 right, 4 middle), for every button, before the click a left release may give.
+// 2 right, 4 middle), for every button, before the click a left release may give. Space and
+// Enter on the focused button click it, as a keyboard activation: no press or release reported.
 class EventButton : public QPushButton
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Shows a built-in card bitmap stretched over its box.
@@ -88,6 +91,8 @@ void syncControl(QWidget &widget, const Control &control);
 void syncLabel(QLabel &widget, const Label &label);
 void syncButton(QPushButton &widget, const CommandButton &button);
 void syncWindowLook(QWidget &widget, const Window &window);
+// Gives a screen reader the name it reads; a change is announced as a name change.
+void syncAccessibleName(QWidget &widget, const QString &name);
 // Reads where the user left the window (outer frame) into its model.
 void reportWindowPlace(const QWidget &widget, Window &window, WindowPlace &applied);
 // Moves and sizes the window where a handler changed its model; the size is the outer size.

@@ -46,6 +46,7 @@ void syncCombo(QComboBox &combo, const ComboBox &model)
 LanguageView::LanguageView(FrontEnd &frontEnd, Form1 &form1) : m_frontEnd(frontEnd), m_form1(form1)
 {
     createControls();
+    describeControls();
     wireEvents();
 }
 
@@ -55,7 +56,8 @@ void LanguageView::createControls()
     setFont(qtFont(m_form1.window.font));
     m_cboDUlang = createCombo(this, m_form1.cboDUlang);
     m_cboD2Lang = createCombo(this, m_form1.cboD2Lang);
-    m_cmdDRip = new QPushButton(this);
+    // Space and Enter on the focused OK press it, as a mouse click does.
+    m_cmdDRip = new EventButton(this);
     m_cmdDRip->setObjectName(QString::fromStdString(m_form1.cmdDRip.name));
     setTabOrder(m_cboDUlang, m_cboD2Lang);
     setTabOrder(m_cboD2Lang, m_cmdDRip);
@@ -63,6 +65,16 @@ void LanguageView::createControls()
     // The window's client area; the system chooses its place.
     resize(toPixels(m_form1.window.width), toPixels(m_form1.window.height));
     m_place = {m_form1.window.left, m_form1.window.top, m_form1.window.width, m_form1.window.height};
+}
+
+void LanguageView::describeControls()
+{
+    setAccessibleDescription(QStringLiteral("Choose the language you speak and the language you want to learn"));
+    m_cboDUlang->setAccessibleName(QStringLiteral("Language You Speak"));
+    m_cboDUlang->setAccessibleDescription(QStringLiteral("Choose or type the language you speak"));
+    m_cboD2Lang->setAccessibleName(QStringLiteral("Language To Learn"));
+    m_cboD2Lang->setAccessibleDescription(QStringLiteral("Choose or type the language you want to learn"));
+    m_cmdDRip->setAccessibleDescription(QStringLiteral("Opens the card window with the chosen languages"));
 }
 
 void LanguageView::wireEvents()
@@ -80,6 +92,7 @@ void LanguageView::sync()
     syncCombo(*m_cboDUlang, m_form1.cboDUlang);
     syncCombo(*m_cboD2Lang, m_form1.cboD2Lang);
     syncButton(*m_cmdDRip, m_form1.cmdDRip);
+    syncAccessibleName(*m_cmdDRip, QString::fromStdString(m_form1.cmdDRip.caption));
     applyWindowPlace(*this, m_form1.window, m_place);
     setVisible(m_form1.window.visible);
 }

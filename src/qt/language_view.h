@@ -34,13 +34,14 @@ protected:
 
 private:
     void createControls();
+    void describeControls();
     void wireEvents();
 
     FrontEnd &m_frontEnd;
     Form1 &m_form1;
     QComboBox *m_cboDUlang = nullptr;
     QComboBox *m_cboD2Lang = nullptr;
-    QPushButton *m_cmdDRip = nullptr;
+    EventButton *m_cmdDRip = nullptr;
     WindowPlace m_place;
     bool m_shutDown = false;
 };

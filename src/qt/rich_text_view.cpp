@@ -84,10 +84,12 @@ QString pathText(const std::filesystem::path &file)
     return QString::fromStdString(file.string());
 }
 
-void showMessage(QTextEdit &viewer, const std::filesystem::path &file)
+void showMessage(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath)
 {
     std::error_code ec;
-    if (file.empty())
+    if (file.empty() && !installPath.empty())
+        viewer.setPlainText(QStringLiteral("Help page not found: ") + QString::fromUtf8(installPath.data(), static_cast<qsizetype>(installPath.size())));
+    else if (file.empty())
         viewer.setPlainText(QStringLiteral("Help page not found."));
     else if (!std::filesystem::exists(file, ec))
         viewer.setPlainText(QStringLiteral("Help page not found: ") + pathText(file));
@@ -140,13 +142,13 @@ void showPage(QTextEdit &viewer, const RtfDocument &page)
 
 } // namespace
 
-void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file)
+void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath)
 {
     viewer.setReadOnly(true);
     viewer.setUndoRedoEnabled(false);
     const RtfDocument page = file.empty() ? RtfDocument {} : readRtfFile(file);
     if (page.paragraphs.empty())
-        showMessage(viewer, file);
+        showMessage(viewer, file, installPath);
     else
         showPage(viewer, page);
     viewer.moveCursor(QTextCursor::Start);

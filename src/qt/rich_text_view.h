@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 class QTextEdit;
 
@@ -10,7 +11,8 @@ namespace ct
 {
 
 // Shows the help page of an RTF file in the read-only viewer, replacing what it showed. An empty
-// path or a file that cannot be read shows a short message naming the file instead.
-void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file);
+// path or a file that cannot be read shows a short message naming the file instead; with no
+// file at all (no data folder) the message names the page by its installation path.
+void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath = {});
 
 } // namespace ct
