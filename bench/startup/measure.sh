@@ -156,8 +156,9 @@ cpu_run() { # KEY [DRIVE_SCRIPT]
     result "${1%_pct}_wakeups" "$wake"
 }
 
-# The drive: pick the languages in the two combo boxes, OK, NEXT WORD once, slider to 10, and
-# check that the card really changes on its own (two shots of the card window a tick apart).
+# The drive: pick the languages in the two combo boxes, OK, NEXT WORD once, slider to 10,
+# check that the card really changes on its own (two shots of the card window a tick apart),
+# and let the first round of the six card places pass.
 # Places are the controls' twips geometry at 15 twips per pixel; without a window manager
 # windows carry no frame, so window-relative points land on the controls.
 make_drive() { # LEARN FILE
@@ -180,6 +181,8 @@ if cmp -s "$WORK/shot1.rgb" "$WORK/shot2.rgb"; then
     echo "the timer did not flash the cards" >&2
     exit 1
 fi
+# The hold measures steady flashing: by now the card has been on all six places once.
+sleep 4
 EOF
 }
 
