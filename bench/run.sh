@@ -58,8 +58,11 @@ row() { # MEASURE FIGURE UNIT LIMIT TARGET_TEXT (no LIMIT: a figure shown for it
     met=$(awk -v f="$2" -v l="$4" 'BEGIN { if (l == "") print "(info)"; else if (f == "" || f == "n/a") print "not measured"; else if (f + 0 <= l + 0) print "met"; else print "NOT MET" }')
     local figure
     figure=$(awk -v f="$2" 'BEGIN { if (f == "" || f == "n/a") print "n/a"; else if (f < 10) printf "%.2f\n", f; else if (f < 100) printf "%.1f\n", f; else printf "%.0f\n", f }')
-    [ "$3" = x ] && figure=$2
-    printf '| %s | %s | %s | %s |\n' "$1" "$figure${2:+ $3}" "$5" "$met" >>"$ROWS"
+    if [ "$figure" != n/a ]; then
+        [ "$3" = x ] && figure=$2
+        figure="$figure $3"
+    fi
+    printf '| %s | %s | %s | %s |\n' "$1" "$figure" "$5" "$met" >>"$ROWS"
 }
 
 while read -r name us; do
