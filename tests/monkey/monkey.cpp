@@ -446,17 +446,23 @@ int runLines(const std::vector<std::string> &lines, const std::filesystem::path 
     return 0;
 }
 
-bool failsTheSame(const Outcome &failure, const std::vector<std::string> &lines, const std::filesystem::path &dataDir)
+// Whether lines fail as failure did; detail then says how they failed.
+bool failsTheSame(const Outcome &failure, const std::vector<std::string> &lines, const std::filesystem::path &dataDir, std::string &detail)
 {
     std::string messages;
     const ChildEnd end = inChild(
         20, true, [&](int fd) { return runLines(lines, dataDir, fd); }, messages);
-    if (failure.kind == Outcome::Kind::Crashed)
+    if (failure.kind == Outcome::Kind::Crashed) {
+        detail = end.how;
         return end.crashed && (end.how == "hung") == (failure.what == "hung");
+    }
     if (!end.fault)
         return false;
     const std::size_t tab = messages.find('\t');
-    return messages.size() > 2 && messages.substr(2, tab - 2) == failure.what;
+    if (messages.size() < 2 || messages.substr(2, tab - 2) != failure.what)
+        return false;
+    detail = tab == std::string::npos ? std::string() : messages.substr(tab + 1, messages.find('\n', tab) - tab - 1);
+    return true;
 }
 
 } // namespace
@@ -781,9 +787,10 @@ Outcome runSeed(std::uint64_t seed, long long actions, const std::filesystem::pa
     return outcome;
 }
 
-std::vector<std::string> shrink(const Outcome &failure, const std::filesystem::path &dataDir)
+Outcome shrink(const Outcome &failure, const std::filesystem::path &dataDir)
 {
-    std::vector<std::string> lines = failure.script;
+    Outcome shortest = failure;
+    std::vector<std::string> &lines = shortest.script;
     // Enough tries for a 2,000-line script to come down to a handful of lines.
     int budget = 6000;
     std::size_t chunk = std::max<std::size_t>(1, lines.size() / 2);
@@ -796,7 +803,7 @@ std::vector<std::string> shrink(const Outcome &failure, const std::filesystem::p
                 if (i < start || i >= start + chunk)
                     candidate.push_back(lines[i]);
             --budget;
-            if (failsTheSame(failure, candidate, dataDir)) {
+            if (failsTheSame(failure, candidate, dataDir, shortest.detail)) {
                 lines = std::move(candidate);
                 changed = true;
             } else {
@@ -808,17 +815,20 @@ std::vector<std::string> shrink(const Outcome &failure, const std::filesystem::p
         if (chunk > 1)
             chunk /= 2;
     }
-    return lines;
+    return shortest;
 }
 
-std::string report(const Outcome &failure, const std::vector<std::string> &script)
+std::string report(const Outcome &failure, const Outcome &shortest)
 {
+    const std::vector<std::string> &script = shortest.script;
     std::ostringstream out;
     out << "seed " << failure.seed << ", session " << failure.session << ": " << failure.what;
     if (!failure.detail.empty())
         out << " (" << failure.detail << ")";
-    out << "\nshortest script that still fails (" << script.size() << " of " << failure.script.size()
-        << " lines); save it and run `cardtrainer-replay SCRIPT`:\n";
+    out << "\nshortest script that still fails (" << script.size() << " of " << failure.script.size() << " lines";
+    if (!shortest.detail.empty() && shortest.detail != failure.detail)
+        out << "; there: " << shortest.detail;
+    out << "); save it and run `cardtrainer-replay SCRIPT`:\n";
     for (const std::string &line : script)
         out << (line.size() > 300 ? line.substr(0, 300) + "... (" + std::to_string(line.size()) + " bytes)" : line) << '\n';
     const std::string file = "monkey-seed-" + std::to_string(failure.seed) + ".replay";

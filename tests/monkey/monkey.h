@@ -90,10 +90,11 @@ struct Outcome {
 // child process so that a crash or a sanitizer report is caught too.
 Outcome runSeed(std::uint64_t seed, long long actions, const std::filesystem::path &dataDir);
 
-// Deletes lines from a failing script while it still fails the same way.
-std::vector<std::string> shrink(const Outcome &failure, const std::filesystem::path &dataDir);
+// Deletes lines from a failing script while it still fails the same way; the outcome of the
+// shortest script found.
+Outcome shrink(const Outcome &failure, const std::filesystem::path &dataDir);
 
-// The seed, the fault and the script, for a test's failure message.
-std::string report(const Outcome &failure, const std::vector<std::string> &script);
+// The seed, the fault and the shortest script, for a test's failure message.
+std::string report(const Outcome &failure, const Outcome &shortest);
 
 } // namespace ct::monkey
