@@ -64,6 +64,22 @@ std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path 
             mapped /= chosen;
             continue;
         }
+        // The shipped files are spelled in one case ("7.JPG") while the timer asks for "7.jpg":
+        // try the all-upper and all-lower spellings before reading the whole folder.
+        bool found = false;
+        for (const auto convert : {::toupper, ::tolower}) {
+            std::string variant(part);
+            std::transform(variant.begin(), variant.end(), variant.begin(), [convert](unsigned char c) { return static_cast<char>(convert(c)); });
+            if (variant != part && std::filesystem::exists(mapped / variant, ec)) {
+                chosen = std::move(variant);
+                found = true;
+                break;
+            }
+        }
+        if (found) {
+            mapped /= chosen;
+            continue;
+        }
         // Plain readdir: a directory_iterator builds a full path for every entry, which made
         // this scan the dearest step of a picture load.
         if (DIR *dir = opendir(mapped.c_str())) {
