@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
-.PHONY: all setup configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz clean
+.PHONY: all setup configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz package clean
 
 all: build
 
@@ -21,6 +21,10 @@ build: configure
 
 run: build
 	./$(BUILD)/cardtrainer
+
+# A Debian package of the installed program: $(BUILD)/cardtrainer_<version>_<arch>.deb
+package: build
+	@cmake --build $(BUILD) --target package
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -64,10 +64,10 @@ constexpr AccessibleText AccessibleTexts[] = {
     {"Frame4",       "Back and tab",   "Frame behind BACK and TAB"},
     {"Frame5",       "Next word",      "Frame behind NEXT WORD"},
     {"Frame6",       "Lists",          "Frame behind MAKE LIST and EXIT LIST"},
-    {"Label3",       nullptr,          "Not used"},
-    {"Label4",       nullptr,          "Not used"},
-    {"Label5",       nullptr,          "Not used"},
-    {"Label6",       nullptr,          "Not used"},
+    {"Label3",       "Unused label",   "Never shown"},
+    {"Label4",       "Unused label",   "Never shown"},
+    {"Label5",       "Unused label",   "Never shown"},
+    {"Label6",       "Unused label",   "Never shown"},
 };
 // clang-format on
 

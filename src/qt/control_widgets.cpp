@@ -4,7 +4,6 @@
 
 #include "qt/qt_toolkit.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -203,11 +202,9 @@ void syncWindowLook(QWidget &widget, const Window &window)
 
 void syncAccessibleName(QWidget &widget, const QString &name)
 {
-    if (widget.accessibleName() == name)
-        return;
-    widget.setAccessibleName(name);
-    QAccessibleEvent event(&widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // A new name is announced by setAccessibleName itself (a NameChanged event).
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
 }
 
 void reportWindowPlace(const QWidget &widget, Window &window, WindowPlace &applied)

@@ -6,6 +6,7 @@
 #include "qt/language_view.h"
 #include "qt/qt_toolkit.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
 
@@ -27,10 +28,24 @@ private:
     bool &m_flag;
 };
 
+// The two windows are plain widgets, which a screen reader would take for a panel ("filler"):
+// present them as windows, so their captions are read when they open.
+QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
+{
+    if (object && object->isWidgetType() && (className == QStringLiteral("ct::CardView") || className == QStringLiteral("ct::LanguageView")))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 FrontEnd::FrontEnd(QtToolkit &toolkit) : m_toolkit(toolkit), m_form1(toolkit)
 {
+    static const bool windowsPresented = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    (void)windowsPresented;
     // Controls without a font of their own use the windows' font, whatever fonts are installed.
     QApplication::setFont(qtFont(Font {}));
     m_languageView = std::make_unique<LanguageView>(*this, m_form1);

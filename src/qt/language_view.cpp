@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <tuple>
+
 namespace ct
 {
 
@@ -70,10 +72,15 @@ void LanguageView::createControls()
 void LanguageView::describeControls()
 {
     setAccessibleDescription(QStringLiteral("Choose the language you speak and the language you want to learn"));
-    m_cboDUlang->setAccessibleName(QStringLiteral("Language You Speak"));
-    m_cboDUlang->setAccessibleDescription(QStringLiteral("Choose or type the language you speak"));
-    m_cboD2Lang->setAccessibleName(QStringLiteral("Language To Learn"));
-    m_cboD2Lang->setAccessibleDescription(QStringLiteral("Choose or type the language you want to learn"));
+    // On Linux a screen reader reads an editable combo box by its text; its edit field by name.
+    for (const auto &[combo, name, description] :
+        {std::tuple {m_cboDUlang, QStringLiteral("Language You Speak"), QStringLiteral("Choose or type the language you speak")},
+            std::tuple {m_cboD2Lang, QStringLiteral("Language To Learn"), QStringLiteral("Choose or type the language you want to learn")}}) {
+        combo->setAccessibleName(name);
+        combo->setAccessibleDescription(description);
+        combo->lineEdit()->setAccessibleName(name);
+        combo->lineEdit()->setAccessibleDescription(description);
+    }
     m_cmdDRip->setAccessibleDescription(QStringLiteral("Opens the card window with the chosen languages"));
 }
 

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A screen reader hears of every new word and translation on the card: the card labels' names
+// change with what they show, and each change is sent on as one name-change event. Needs a
+// running accessibility bus (with_accessibility_bus.sh), since Qt sends events only while an
+// assistive technology can listen.
+
+#include "cardwindow/frmDUseFlash.h"
+#include "qt/front_end.h"
+#include "qt/qt_toolkit.h"
+#include "start/form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+std::vector<std::pair<QString, QAccessible::Event>> announced;
+
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    if (event->object())
+        announced.emplace_back(event->object()->objectName(), event->type());
+}
+
+int nameChanges(const char *control)
+{
+    int n = 0;
+    for (const auto &[name, type] : announced)
+        n += name == QString::fromUtf8(control) && type == QAccessible::NameChanged ? 1 : 0;
+    return n;
+}
+
+QString accessibleName(const char *control)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmDUseFlash"))
+            if (auto *label = w->findChild<QLabel *>(QString::fromUtf8(control)))
+                return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    return {};
+}
+
+} // namespace
+
+class AnnounceTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cardChangesAreAnnounced();
+};
+
+void AnnounceTest::cardChangesAreAnnounced()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The bridge to the accessibility bus comes up once the event loop has run a little.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+
+    ct::QtToolkit toolkit(CT_DATA_DIR);
+    ct::FrontEnd frontEnd(toolkit);
+    frontEnd.start();
+    QVERIFY(frontEnd.dispatch([&frontEnd] {
+        frontEnd.form1().cboDUlang.text = "English";
+        frontEnd.form1().cboD2Lang.text = "German";
+        frontEnd.form1().cmdDRip_Click();
+    }));
+    ct::frmDUseFlash &card = *frontEnd.form1().card;
+    QAccessible::installUpdateHandler(recordAnnouncement);
+
+    frontEnd.dispatch([&card] { card.click(card.cmdNextL); });
+    QCOMPARE(nameChanges("Label1"), 1);
+    QCOMPARE(accessibleName("Label1"), QStringLiteral("Word: WER"));
+    QCOMPARE(nameChanges("Label7"), 0); // the translation stays hidden
+
+    frontEnd.dispatch([&card] { card.mouseDown(card.cmdNextL, 2); });
+    QCOMPARE(nameChanges("Label7"), 1);
+    QCOMPARE(accessibleName("Label7"), QStringLiteral("Translation: WHO"));
+    frontEnd.dispatch([&card] { card.mouseUp(card.cmdNextL, 2); });
+    QCOMPARE(nameChanges("Label7"), 2);
+    QCOMPARE(accessibleName("Label7"), QStringLiteral("Translation"));
+
+    frontEnd.dispatch([&card] { card.click(card.cmdNextL); });
+    QCOMPARE(nameChanges("Label1"), 2);
+    QCOMPARE(accessibleName("Label1"), QStringLiteral("Word: WAS"));
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+QTEST_MAIN(AnnounceTest)
+#include "announce_qttest.moc"

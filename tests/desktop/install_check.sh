@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, as `cmake --install` or the Debian package would, and
+# checks the installed program: --version (with and without Qt's own options), that from its
+# bin/ folder the data folder is ../share/cardtrainer with the files the program reads, and the
+# launcher, AppStream file and icons as installed.
+# Usage: install_check.sh BUILD_DIR DATA_DIR_PROBE VERSION
+set -euo pipefail
+build=$1 probe=$2 version=$3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+answer=$(env -u DISPLAY "$prefix/bin/cardtrainer" --version)
+[ "$answer" = "cardtrainer $version" ] || fail "--version printed '$answer'"
+answer=$("$prefix/bin/cardtrainer" -platform offscreen --version 2>/dev/null)
+[ "$answer" = "cardtrainer $version" ] || fail "-platform offscreen --version printed '$answer'"
+
+cp "$probe" "$prefix/bin/"
+found=$("$prefix/bin/$(basename "$probe")") || fail "the installed layout gives no data folder"
+[ "$found" = "$(realpath "$prefix/share/cardtrainer")" ] || fail "data folder '$found', not $prefix/share/cardtrainer"
+rm "$prefix/bin/$(basename "$probe")"
+
+for f in applications/cardtrainer.desktop metainfo/io.github.cardtrainer.cardtrainer.metainfo.xml \
+         icons/hicolor/scalable/apps/cardtrainer.svg icons/hicolor/48x48/apps/cardtrainer.png icons/hicolor/256x256/apps/cardtrainer.png; do
+    [ -f "$prefix/share/$f" ] || fail "share/$f not installed"
+done
+desktop-file-validate "$prefix/share/applications/cardtrainer.desktop"
+appstreamcli validate-tree --no-net "$prefix"
+echo "installed program and data in $prefix: ok"

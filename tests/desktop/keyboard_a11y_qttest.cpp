@@ -1,0 +1,390 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The card window's keyboard and what a screen reader gets from both windows. A shortcut must
+// leave the program exactly where the handler it stands for leaves it: each case runs the keys
+// on one run's real widgets and the handler calls on a second run's models, and compares the two.
+
+#include "cardwindow/frmDUseFlash.h"
+#include "qt/front_end.h"
+#include "qt/qt_toolkit.h"
+#include "start/form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+// One run of the window program, started and taken through OK by its models.
+struct Run {
+    Run() { frontEnd.start(); }
+    ct::QtToolkit toolkit {CT_DATA_DIR};
+    ct::FrontEnd frontEnd {toolkit};
+};
+
+// What a user does before the key, on both runs alike.
+enum class Before { Nothing, OneNextWord, ThreeNextWords, NextWordDisabled };
+
+// The program's whole state that a handler can change, in one comparable list.
+QStringList state(ct::frmDUseFlash &card)
+{
+    QStringList out;
+    for (const ct::TextField *reg : card.registers())
+        out << QString::fromStdString(reg->name + "=" + reg->text);
+    for (const ct::NamedVariable &v : card.variables())
+        out << QString::fromUtf8(v.name.data(), static_cast<qsizetype>(v.name.size())) + QStringLiteral("=%1").arg(int(*v.variable));
+    for (const ct::Label *label : {&card.Label1, &card.Label7, &card.Label8})
+        out << QString::fromStdString(label->name + "=" + label->caption() + (label->visible ? " shown" : " hidden"));
+    out << QStringLiteral("Picture1=%1").arg(card.Picture1.visible ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    return out;
+}
+
+} // namespace
+
+class KeyboardA11yTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void shortcutsRunTheirHandlers_data();
+    void shortcutsRunTheirHandlers();
+    void f1OpensHelp();
+    void enterActivatesTheFocusedButton_data();
+    void enterActivatesTheFocusedButton();
+    void languageWindowTabOrder();
+    void everyControlHasANameAndDescription();
+    void namesScreenReadersRead_data();
+    void namesScreenReadersRead();
+
+private:
+    void chooseLanguages(Run &run, const char *speak, const char *learn);
+    static void prepare(Run &run, Before before);
+    template<class W>
+    W *control(const char *name);
+    QWidget *cardWindow();
+    static QWidget *languageWindow();
+
+    std::unique_ptr<Run> m_keys;
+    QWidget *m_keysCard = nullptr; // the keyboard run's card window
+    std::unique_ptr<Run> m_models;
+};
+
+void KeyboardA11yTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void KeyboardA11yTest::init()
+{
+    m_keys = std::make_unique<Run>();
+}
+
+void KeyboardA11yTest::cleanup()
+{
+    m_models.reset();
+    m_keys.reset();
+    m_keysCard = nullptr;
+}
+
+void KeyboardA11yTest::chooseLanguages(Run &run, const char *speak, const char *learn)
+{
+    QVERIFY(run.frontEnd.dispatch([&run, speak, learn] {
+        run.frontEnd.form1().cboDUlang.text = speak;
+        run.frontEnd.form1().cboD2Lang.text = learn;
+        run.frontEnd.form1().cmdDRip_Click();
+    }));
+    QVERIFY(run.frontEnd.form1().card);
+}
+
+void KeyboardA11yTest::prepare(Run &run, Before before)
+{
+    ct::frmDUseFlash &card = *run.frontEnd.form1().card;
+    const int clicks = before == Before::ThreeNextWords ? 3 : (before == Before::Nothing ? 0 : 1);
+    for (int i = 0; i < clicks; ++i)
+        run.frontEnd.dispatch([&card] { card.click(card.cmdNextL); });
+    if (before == Before::NextWordDisabled)
+        run.frontEnd.dispatch([&card] { card.cmdNextL.enabled = false; });
+}
+
+// The keyboard run's card window: the first card window to open.
+QWidget *KeyboardA11yTest::cardWindow()
+{
+    if (!m_keysCard) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible())
+                m_keysCard = w;
+    }
+    return m_keysCard;
+}
+
+// The keyboard run's language window, while it is the only one.
+QWidget *KeyboardA11yTest::languageWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->objectName() == QStringLiteral("Form1"))
+            return w;
+    return nullptr;
+}
+
+template<class W>
+W *KeyboardA11yTest::control(const char *name)
+{
+    QWidget *window = cardWindow();
+    return window ? window->findChild<W *>(QString::fromUtf8(name)) : nullptr;
+}
+
+using Handlers = std::function<void(ct::frmDUseFlash &)>;
+Q_DECLARE_METATYPE(Before)
+Q_DECLARE_METATYPE(Handlers)
+
+void KeyboardA11yTest::shortcutsRunTheirHandlers_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<QString>("focus"); // the control that has the focus
+    QTest::addColumn<QString>("keys"); // key presses (+) and releases (-); r: auto-repeat
+    QTest::addColumn<Handlers>("handlers"); // what the mouse or a keyboard activation would run
+    QTest::addColumn<QString>("shownAfter"); // Label7 after the keys
+
+    const Handlers nothing = [](ct::frmDUseFlash &) {};
+    const Handlers nextClick = [](ct::frmDUseFlash &c) { c.click(c.cmdNextL); };
+    const Handlers rightPressed = [](ct::frmDUseFlash &c) { c.mouseDown(c.cmdNextL, 2); };
+    const Handlers rightHeldAndLetGo = [](ct::frmDUseFlash &c) {
+        c.mouseDown(c.cmdNextL, 2);
+        c.mouseUp(c.cmdNextL, 2);
+    };
+    QTest::newRow("right_arrow_clicks_next_word") << Before::Nothing << "cmdListn"
+                                                  << "+Right -Right" << nextClick << "hidden";
+    QTest::newRow("right_arrow_from_a_check_box") << Before::OneNextWord << "Check1"
+                                                  << "+Right -Right" << nextClick << "hidden";
+    QTest::newRow("left_arrow_clicks_back") << Before::ThreeNextWords << "cmdNextL"
+                                            << "+Left -Left" << Handlers([](ct::frmDUseFlash &c) { c.click(c.cmdBack1); }) << "hidden";
+    QTest::newRow("down_arrow_held_shows_translation") << Before::OneNextWord << "cmdBack1"
+                                                       << "+Down" << rightPressed << "shown";
+    QTest::newRow("down_arrow_let_go_hides_it") << Before::OneNextWord << "cmdBack1"
+                                                << "+Down -Down" << rightHeldAndLetGo << "hidden";
+    QTest::newRow("down_arrow_repeat_is_one_press") << Before::OneNextWord << "cmdTabber"
+                                                    << "+Down +rDown -rDown +rDown" << rightPressed << "shown";
+    QTest::newRow("held_right_arrow_is_one_click") << Before::OneNextWord << "cmdListn"
+                                                   << "+Right +rRight +rRight -Right" << nextClick << "hidden";
+    QTest::newRow("disabled_next_word_ignores_right") << Before::NextWordDisabled << "cmdListn"
+                                                      << "+Right -Right" << nothing << "hidden";
+    QTest::newRow("disabled_next_word_ignores_down") << Before::NextWordDisabled << "cmdListn"
+                                                     << "+Down -Down" << nothing << "hidden";
+    QTest::newRow("shift_right_is_no_shortcut") << Before::OneNextWord << "cmdListn"
+                                                << "+ShiftRight -ShiftRight" << nothing << "hidden";
+    QTest::newRow("slider_keeps_right_arrow") << Before::OneNextWord << "Slider1"
+                                              << "+Right -Right" << Handlers([](ct::frmDUseFlash &c) { c.Slider1.userMove(1); }) << "hidden";
+    QTest::newRow("slider_keeps_down_arrow") << Before::OneNextWord << "Slider1"
+                                             << "+Down -Down" << nothing << "hidden";
+    QTest::newRow("no_focus_right_arrow") << Before::OneNextWord << ""
+                                          << "+Right -Right" << nextClick << "hidden";
+}
+
+void KeyboardA11yTest::shortcutsRunTheirHandlers()
+{
+    QFETCH(Before, before);
+    QFETCH(QString, focus);
+    QFETCH(QString, keys);
+    QFETCH(Handlers, handlers);
+    QFETCH(QString, shownAfter);
+
+    chooseLanguages(*m_keys, "English", "German");
+    prepare(*m_keys, before);
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    m_models = std::make_unique<Run>();
+    chooseLanguages(*m_models, "English", "German");
+    prepare(*m_models, before);
+
+    QWidget *target = window;
+    if (focus.isEmpty()) {
+        if (QWidget *f = window->focusWidget())
+            f->clearFocus();
+    } else {
+        target = window->findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+    }
+    const int sliderBefore = control<QSlider>("Slider1")->value();
+
+    for (const QString &step : keys.split(QLatin1Char(' '))) {
+        const bool press = step.startsWith(QLatin1Char('+'));
+        QString name = step.mid(1);
+        const bool repeat = name.startsWith(QLatin1Char('r'));
+        if (repeat)
+            name = name.mid(1);
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        if (name.startsWith(QStringLiteral("Shift"))) {
+            modifiers = Qt::ShiftModifier;
+            name = name.mid(5);
+        }
+        const int key = name == QStringLiteral("Right") ? Qt::Key_Right : (name == QStringLiteral("Left") ? Qt::Key_Left : Qt::Key_Down);
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
+        QApplication::sendEvent(target, &event);
+    }
+    ct::frmDUseFlash &model = *m_models->frontEnd.form1().card;
+    m_models->frontEnd.dispatch([&model, &handlers] { handlers(model); });
+
+    const QStringList byKeys = state(*m_keys->frontEnd.form1().card);
+    QCOMPARE(byKeys, state(model));
+    QCOMPARE(control<QLabel>("Label7")->isVisible(), shownAfter == QStringLiteral("shown"));
+    if (focus == QStringLiteral("Slider1") && keys.contains(QStringLiteral("Right")))
+        QCOMPARE(control<QSlider>("Slider1")->value(), sliderBefore + 1);
+}
+
+void KeyboardA11yTest::f1OpensHelp()
+{
+    chooseLanguages(*m_keys, "English", "Cherokee");
+    prepare(*m_keys, Before::OneNextWord);
+    auto *exitButton = control<QPushButton>("cmdExit");
+    QVERIFY(exitButton);
+    exitButton->setFocus(Qt::TabFocusReason);
+    QString prompt;
+    QTimer::singleShot(0, this, [&prompt] {
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            prompt = dialog->labelText();
+            dialog->setTextValue(QStringLiteral("P"));
+            dialog->accept();
+        }
+    });
+    QTest::keyClick(exitButton, Qt::Key_F1);
+    QVERIFY(!prompt.isEmpty());
+    const ct::RichTextBox &help = m_keys->frontEnd.form1().card->RichTextBox1;
+    QVERIFY(help.visible);
+    QVERIFY(QString::fromStdString(help.file()).endsWith(QStringLiteral("User.rtf")));
+    QVERIFY(!m_keys->frontEnd.ended());
+}
+
+void KeyboardA11yTest::enterActivatesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void KeyboardA11yTest::enterActivatesTheFocusedButton()
+{
+    QFETCH(int, key);
+    QWidget *form1 = languageWindow();
+    QVERIFY(form1);
+    auto *ok = form1->findChild<QPushButton *>(QStringLiteral("cmdDRip"));
+    QVERIFY(ok);
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, static_cast<Qt::Key>(key));
+    QVERIFY(m_keys->frontEnd.form1().card);
+    QVERIFY(cardWindow());
+
+    // On the card window: the focused NEXT WORD gets a keyboard activation, Click only.
+    m_models = std::make_unique<Run>();
+    chooseLanguages(*m_models, "Language You Speak?", "Language To Learn?");
+    auto *next = control<QPushButton>("cmdNextL");
+    QVERIFY(next);
+    next->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(next, static_cast<Qt::Key>(key));
+    ct::frmDUseFlash &model = *m_models->frontEnd.form1().card;
+    m_models->frontEnd.dispatch([&model] { model.click(model.cmdNextL); });
+    QCOMPARE(state(*m_keys->frontEnd.form1().card), state(model));
+}
+
+void KeyboardA11yTest::languageWindowTabOrder()
+{
+    QWidget *form1 = languageWindow();
+    QVERIFY(form1);
+    const QStringList expected = {QStringLiteral("cboDUlang"), QStringLiteral("cboD2Lang"), QStringLiteral("cmdDRip")};
+    QWidget *w = form1->findChild<QWidget *>(expected.front());
+    QVERIFY(w);
+    QStringList chain;
+    for (int i = 0; i < expected.size(); ++i) {
+        chain << w->objectName();
+        do
+            w = w->nextInFocusChain();
+        while (w != form1 && !(w->focusPolicy() & Qt::TabFocus && w->objectName().size() > 0));
+    }
+    QCOMPARE(chain, expected);
+}
+
+void KeyboardA11yTest::everyControlHasANameAndDescription()
+{
+    chooseLanguages(*m_keys, "English", "German");
+    prepare(*m_keys, Before::OneNextWord);
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    QStringList unnamed;
+    for (const ct::NamedControl &c : m_keys->frontEnd.form1().card->controls()) {
+        const QString name = QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size()));
+        auto *widget = window->findChild<QWidget *>(name);
+        if (!widget)
+            continue; // the timer has no widget
+        QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(a11y);
+        if (a11y->text(QAccessible::Name).isEmpty() || a11y->text(QAccessible::Description).isEmpty())
+            unnamed << name;
+    }
+    QWidget *form1 = languageWindow();
+    QVERIFY(form1);
+    for (const char *name : {"cboDUlang", "cboD2Lang", "cmdDRip"}) {
+        QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(form1->findChild<QWidget *>(QString::fromUtf8(name)));
+        QVERIFY(a11y);
+        if (a11y->text(QAccessible::Name).isEmpty() || a11y->text(QAccessible::Description).isEmpty())
+            unnamed << QString::fromUtf8(name);
+    }
+    QCOMPARE(unnamed, QStringList());
+}
+
+void KeyboardA11yTest::namesScreenReadersRead_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("next_word_caption") << "cmdNextL"
+                                       << "NEXT WORD";
+    QTest::newRow("help_caption") << "cmdOpenItem"
+                                  << "HELP";
+    QTest::newRow("word_label_with_word") << "Label1"
+                                          << "Word: WER";
+    QTest::newRow("translation_hidden") << "Label7"
+                                        << "Translation";
+    QTest::newRow("word_picture") << "Picture1"
+                                  << "Word picture";
+    QTest::newRow("speed_slider") << "Slider1"
+                                  << "Speed";
+    QTest::newRow("show_translation_box") << "Check1"
+                                          << "SHOW TRANSLATION";
+    QTest::newRow("shuffle_box") << "Check2"
+                                 << "SHUFFLE";
+}
+
+void KeyboardA11yTest::namesScreenReadersRead()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    chooseLanguages(*m_keys, "English", "German");
+    prepare(*m_keys, Before::OneNextWord);
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(control));
+    QVERIFY(a11y);
+    QCOMPARE(a11y->text(QAccessible::Name), name);
+}
+
+QTEST_MAIN(KeyboardA11yTest)
+#include "keyboard_a11y_qttest.moc"

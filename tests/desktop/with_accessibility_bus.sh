@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs a command in a desktop session as a screen reader sees it: its own X server (Xvfb), its
+# own session bus, and the accessibility bus started on it, with Qt's bridge to that bus on.
+# Usage: with_accessibility_bus.sh COMMAND [ARGS...]
+set -euo pipefail
+if [ -z "${IN_A11Y_SESSION:-}" ]; then
+    export IN_A11Y_SESSION=1
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+dir=$(mktemp -d)
+trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$dir"' EXIT
+# -displayfd picks a free display without racing other X servers started at the same time.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+[ -s "$dir/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$dir/display")"
+# Asking for the bus address starts the accessibility bus, which Qt then finds registered.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+"$@"
