@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The card window's keyboard and what a screen reader gets from both windows. A shortcut must
+// The card window's keyboard, what a screen reader gets from both windows, and the help viewer's
+// word when the data folder is missing. A shortcut must
 // leave the program exactly where the handler it stands for leaves it: each case runs the keys
 // on one run's real widgets and the handler calls on a second run's models, and compares the two.
 
@@ -20,8 +21,10 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -54,7 +57,7 @@ QStringList state(ct::frmDUseFlash &card)
 
 } // namespace
 
-class KeyboardA11yTest : public QObject
+class DesktopTest : public QObject
 {
     Q_OBJECT
 
@@ -71,6 +74,8 @@ private Q_SLOTS:
     void everyControlHasANameAndDescription();
     void namesScreenReadersRead_data();
     void namesScreenReadersRead();
+    void toolTipsStayThePrograms();
+    void missingHelpPageIsNamed();
 
 private:
     void chooseLanguages(Run &run, const char *speak, const char *learn);
@@ -85,25 +90,25 @@ private:
     std::unique_ptr<Run> m_models;
 };
 
-void KeyboardA11yTest::initTestCase()
+void DesktopTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void KeyboardA11yTest::init()
+void DesktopTest::init()
 {
     m_keys = std::make_unique<Run>();
 }
 
-void KeyboardA11yTest::cleanup()
+void DesktopTest::cleanup()
 {
     m_models.reset();
     m_keys.reset();
     m_keysCard = nullptr;
 }
 
-void KeyboardA11yTest::chooseLanguages(Run &run, const char *speak, const char *learn)
+void DesktopTest::chooseLanguages(Run &run, const char *speak, const char *learn)
 {
     QVERIFY(run.frontEnd.dispatch([&run, speak, learn] {
         run.frontEnd.form1().cboDUlang.text = speak;
@@ -113,7 +118,7 @@ void KeyboardA11yTest::chooseLanguages(Run &run, const char *speak, const char *
     QVERIFY(run.frontEnd.form1().card);
 }
 
-void KeyboardA11yTest::prepare(Run &run, Before before)
+void DesktopTest::prepare(Run &run, Before before)
 {
     ct::frmDUseFlash &card = *run.frontEnd.form1().card;
     const int clicks = before == Before::ThreeNextWords ? 3 : (before == Before::Nothing ? 0 : 1);
@@ -124,7 +129,7 @@ void KeyboardA11yTest::prepare(Run &run, Before before)
 }
 
 // The keyboard run's card window: the first card window to open.
-QWidget *KeyboardA11yTest::cardWindow()
+QWidget *DesktopTest::cardWindow()
 {
     if (!m_keysCard) {
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -136,7 +141,7 @@ QWidget *KeyboardA11yTest::cardWindow()
 }
 
 // The keyboard run's language window, while it is the only one.
-QWidget *KeyboardA11yTest::languageWindow()
+QWidget *DesktopTest::languageWindow()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows)
@@ -146,7 +151,7 @@ QWidget *KeyboardA11yTest::languageWindow()
 }
 
 template<class W>
-W *KeyboardA11yTest::control(const char *name)
+W *DesktopTest::control(const char *name)
 {
     QWidget *window = cardWindow();
     return window ? window->findChild<W *>(QString::fromUtf8(name)) : nullptr;
@@ -156,7 +161,7 @@ using Handlers = std::function<void(ct::frmDUseFlash &)>;
 Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Handlers)
 
-void KeyboardA11yTest::shortcutsRunTheirHandlers_data()
+void DesktopTest::shortcutsRunTheirHandlers_data()
 {
     QTest::addColumn<Before>("before");
     QTest::addColumn<QString>("focus"); // the control that has the focus
@@ -199,7 +204,7 @@ void KeyboardA11yTest::shortcutsRunTheirHandlers_data()
                                           << "+Right -Right" << nextClick << "hidden";
 }
 
-void KeyboardA11yTest::shortcutsRunTheirHandlers()
+void DesktopTest::shortcutsRunTheirHandlers()
 {
     QFETCH(Before, before);
     QFETCH(QString, focus);
@@ -251,7 +256,7 @@ void KeyboardA11yTest::shortcutsRunTheirHandlers()
         QCOMPARE(control<QSlider>("Slider1")->value(), sliderBefore + 1);
 }
 
-void KeyboardA11yTest::f1OpensHelp()
+void DesktopTest::f1OpensHelp()
 {
     chooseLanguages(*m_keys, "English", "Cherokee");
     prepare(*m_keys, Before::OneNextWord);
@@ -274,7 +279,7 @@ void KeyboardA11yTest::f1OpensHelp()
     QVERIFY(!m_keys->frontEnd.ended());
 }
 
-void KeyboardA11yTest::enterActivatesTheFocusedButton_data()
+void DesktopTest::enterActivatesTheFocusedButton_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("enter") << int(Qt::Key_Enter);
@@ -282,7 +287,7 @@ void KeyboardA11yTest::enterActivatesTheFocusedButton_data()
     QTest::newRow("space") << int(Qt::Key_Space);
 }
 
-void KeyboardA11yTest::enterActivatesTheFocusedButton()
+void DesktopTest::enterActivatesTheFocusedButton()
 {
     QFETCH(int, key);
     QWidget *form1 = languageWindow();
@@ -306,7 +311,7 @@ void KeyboardA11yTest::enterActivatesTheFocusedButton()
     QCOMPARE(state(*m_keys->frontEnd.form1().card), state(model));
 }
 
-void KeyboardA11yTest::languageWindowTabOrder()
+void DesktopTest::languageWindowTabOrder()
 {
     QWidget *form1 = languageWindow();
     QVERIFY(form1);
@@ -323,7 +328,7 @@ void KeyboardA11yTest::languageWindowTabOrder()
     QCOMPARE(chain, expected);
 }
 
-void KeyboardA11yTest::everyControlHasANameAndDescription()
+void DesktopTest::everyControlHasANameAndDescription()
 {
     chooseLanguages(*m_keys, "English", "German");
     prepare(*m_keys, Before::OneNextWord);
@@ -351,7 +356,7 @@ void KeyboardA11yTest::everyControlHasANameAndDescription()
     QCOMPARE(unnamed, QStringList());
 }
 
-void KeyboardA11yTest::namesScreenReadersRead_data()
+void DesktopTest::namesScreenReadersRead_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
@@ -373,7 +378,7 @@ void KeyboardA11yTest::namesScreenReadersRead_data()
                                  << "SHUFFLE";
 }
 
-void KeyboardA11yTest::namesScreenReadersRead()
+void DesktopTest::namesScreenReadersRead()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
@@ -386,5 +391,45 @@ void KeyboardA11yTest::namesScreenReadersRead()
     QCOMPARE(a11y->text(QAccessible::Name), name);
 }
 
-QTEST_MAIN(KeyboardA11yTest)
-#include "keyboard_a11y_qttest.moc"
+void DesktopTest::toolTipsStayThePrograms()
+{
+    chooseLanguages(*m_keys, "English", "German");
+    prepare(*m_keys, Before::OneNextWord);
+    const ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
+    for (const ct::CommandButton *model : {&card.cmdNextL, &card.cmdTabber, &card.cmdListn, &card.cmdBack1}) {
+        auto *button = control<QPushButton>(model->name.c_str());
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), QString::fromStdString(model->toolTip));
+    }
+    QCOMPARE(control<QPushButton>("cmdNextL")->toolTip(), QStringLiteral("Right Click for Translation"));
+}
+
+// Without a data folder the viewer's message names the page by the path the program asked for.
+void DesktopTest::missingHelpPageIsNamed()
+{
+    ct::QtToolkit toolkit {std::filesystem::path()};
+    ct::FrontEnd frontEnd {toolkit};
+    frontEnd.start();
+    QVERIFY(frontEnd.dispatch([&frontEnd] {
+        frontEnd.form1().cboD2Lang.text = "French";
+        frontEnd.form1().cmdDRip_Click();
+    }));
+    ct::frmDUseFlash &card = *frontEnd.form1().card;
+    QTimer::singleShot(0, this, [] {
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(QStringLiteral("P"));
+            dialog->accept();
+        }
+    });
+    QVERIFY(frontEnd.dispatch([&card] { card.click(card.cmdOpenItem); }));
+    QVERIFY(card.RichTextBox1.visible);
+    QTextEdit *viewer = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != m_keysCard && w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible())
+            viewer = w->findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
+    QVERIFY(viewer);
+    QCOMPARE(viewer->toPlainText(), QStringLiteral("Help page not found: C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Instructions\\User.rtf"));
+}
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_qttest.moc"
