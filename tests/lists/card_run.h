@@ -9,6 +9,7 @@
 #include "cardwindow/frmDUseFlash.h"
 #include "headless/headless_toolkit.h"
 #include "start/form1.h"
+#include "support/card_words.h"
 
 #include <gtest/gtest.h>
 
@@ -21,36 +22,6 @@
 
 namespace ct::test
 {
-
-using Words = std::array<const char *, 12>;
-
-inline constexpr Words English = {"WHO", "WHAT", "WHEN", "WHERE", "WHY", "HOW", "IF", "THEN", "ELSE", "I", "YOU", "HE"};
-inline constexpr Words German = {"WER", "WAS", "WANN", "WO", "WARUM", "WIE", "WENN", "DANN", "SONST", "ICH", "DU", "ER"};
-inline constexpr Words Spanish = {"QUIEN", "QUE", "CUANDO", "DONDE", "POR QUÉ", "CÓMO", "SI", "ENTONCES", "OTRO", "YO", "USTED", "EL"};
-inline constexpr Words French = {"QUI", "QUOI", "LORSQUE", "OÚ", "POURQUOI", "COMMENT", "SI", "ALORS", "AUTREMENT", "JE", "VOUS", "IL"};
-inline constexpr Words Italian = {"CHÉ", "CHÉ COSA", "QUÁNDO", "DÓVE", "PERCHÉ", "COMÉ", "SÉ", "ALLÓRA", "ÁLTRO", "IO", "LEI", "EGLI"};
-inline constexpr Words Letters = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
-inline constexpr Words Codes = {". -", "- . . .", "- . - .", "- . .", ".", ". . - .", "- - .", ". . . .", ". .", ". - - -", "- . -", ". - . ."};
-inline constexpr Words Syllables = {"A", "Ga", "Ka", "Ha", "La / HLa", "Ma", "Na", "HNa", "Nah", "Qua", "S", "Sa"};
-
-inline std::string russianFile(int n)
-{
-    return "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\" + std::to_string(n) + ".JPG";
-}
-
-inline std::string cherokeeFile(int n)
-{
-    return "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\CDemo\\" + std::to_string(n) + ".JPG";
-}
-
-// Names the rows of a table of cases by their name field.
-struct RowName {
-    template<class Case>
-    std::string operator()(const testing::TestParamInfo<Case> &row) const
-    {
-        return row.param.name;
-    }
-};
 
 class CardRun
 {
