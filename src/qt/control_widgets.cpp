@@ -98,17 +98,44 @@ void CardImage::setBitmap(int id)
     if (id == m_bitmap)
         return;
     m_bitmap = id;
-    m_pixmap = id > 0 ? QPixmap(QStringLiteral(":/cards/%1.bmp").arg(id)) : QPixmap();
     update();
+}
+
+const QPixmap &CardImage::stretched(int id, QSize devicePixels, qreal ratio)
+{
+    if (devicePixels != m_stretchedFor) {
+        m_stretched.clear();
+        m_stretchedFor = devicePixels;
+    }
+    const auto known = m_stretched.find(id);
+    if (known != m_stretched.end())
+        return known->second;
+    // Stretched as a paint onto the box would, so the card looks the same.
+    QPixmap result;
+    const QImage bitmap(QStringLiteral(":/cards/%1.bmp").arg(id));
+    if (!bitmap.isNull() && !devicePixels.isEmpty()) {
+        QImage image(devicePixels, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(image.rect(), bitmap);
+        painter.end();
+        result = QPixmap::fromImage(std::move(image));
+        result.setDevicePixelRatio(ratio);
+    }
+    return m_stretched.emplace(id, std::move(result)).first->second;
 }
 
 void CardImage::paintEvent(QPaintEvent *)
 {
-    if (m_pixmap.isNull())
+    if (m_bitmap <= 0)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap &pixmap = stretched(m_bitmap, (QSizeF(size()) * ratio).toSize(), ratio);
+    if (pixmap.isNull())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_pixmap);
+    painter.drawPixmap(QPoint(0, 0), pixmap);
 }
 
 void PictureView::setPicture(const QImage &picture)

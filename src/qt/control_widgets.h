@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <map>
+
 class QKeyEvent;
 class QLabel;
 class QMouseEvent;
@@ -40,7 +42,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// Shows a built-in card bitmap stretched over its box.
+// Shows a built-in card bitmap stretched over its box. The timer flips the card several times a
+// second, so each built-in bitmap is decoded and stretched once for the box's size and kept; a
+// new size or screen scale stretches them afresh.
 class CardImage : public QWidget
 {
     Q_OBJECT
@@ -54,8 +58,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    const QPixmap &stretched(int id, QSize devicePixels, qreal ratio);
+
     int m_bitmap = 0;
-    QPixmap m_pixmap;
+    QSize m_stretchedFor;
+    std::map<int, QPixmap> m_stretched;
 };
 
 // A picture box: its back colour with the picture at the top left.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <string_view>
@@ -39,7 +40,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(CT_VERSION));
     // Ties the windows to the installed desktop entry (its icon and name in docks and switchers).
     QGuiApplication::setDesktopFileName(QStringLiteral("cardtrainer"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cardtrainer"), QIcon(QStringLiteral(":/icons/cardtrainer.png"))));
 
     // Qt has already taken its own options (-platform, -display, ...) out of the arguments.
     QCommandLineParser parser;
@@ -62,5 +62,10 @@ int main(int argc, char **argv)
     ct::QtToolkit toolkit(dataDir);
     ct::FrontEnd frontEnd(toolkit);
     frontEnd.start();
+    // The icon comes once the language window is up: finding it in the icon theme reads the
+    // theme's index and decodes the picture, which would otherwise hold back the first window.
+    // An icon set on the application reaches the windows already shown.
+    QTimer::singleShot(
+        0, [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cardtrainer"), QIcon(QStringLiteral(":/icons/cardtrainer.png")))); });
     return QApplication::exec();
 }
