@@ -526,9 +526,19 @@ private:
             return;
         GroupState &state = top();
         std::vector<RtfRun> *runs = nullptr;
-        if (state.destination == Destination::Text)
+        if (state.destination == Destination::Text) {
+            if (m_textBytes >= RtfMaxTextBytes) {
+                stop("the page is too long; only its beginning is shown");
+                return;
+            }
+            if (m_paragraphBytes >= RtfMaxParagraphBytes)
+                endParagraph();
+            if (m_done)
+                return;
+            ++m_textBytes;
+            ++m_paragraphBytes;
             runs = &m_paragraph.runs;
-        else if (state.destination == Destination::ListLabel)
+        } else if (state.destination == Destination::ListLabel)
             runs = &m_label;
         else
             return;
@@ -585,6 +595,7 @@ private:
 
     void pushParagraph()
     {
+        m_paragraphBytes = 0;
         flushSurrogate();
         const GroupState &state = top();
         m_paragraph.alignment = state.alignment;
@@ -614,6 +625,8 @@ private:
     Rgb m_colour;
     bool m_colourGiven = false;
     std::size_t m_runCount = 0;
+    std::size_t m_textBytes = 0;
+    std::size_t m_paragraphBytes = 0;
     RtfParagraph m_paragraph;
     std::vector<RtfRun> m_label;
     RtfDocument m_doc;
@@ -643,7 +656,7 @@ RtfDocument parseRtf(std::string_view rtf)
 {
     if (rtf.size() > RtfMaxInputBytes) {
         RtfDocument doc = Parser(rtf.substr(0, RtfMaxInputBytes)).run();
-        doc.error = "the page is larger than 8 MB; only its beginning is shown";
+        doc.error = "the page is larger than 1 MB; only its beginning is shown";
         return doc;
     }
     return Parser(rtf).run();

@@ -57,9 +57,14 @@ struct RtfDocument {
 };
 
 // Limits that keep any input, however broken, within bounded time and memory.
-inline constexpr std::size_t RtfMaxInputBytes = 8 * 1024 * 1024;
+// A help page is a few kilobytes; the viewer lays out what it is given, so the text it gets is
+// held to what it lays out at once.
+inline constexpr std::size_t RtfMaxInputBytes = 1024 * 1024;
 inline constexpr int RtfMaxGroupDepth = 256;
-inline constexpr std::size_t RtfMaxParagraphs = 100000;
+inline constexpr std::size_t RtfMaxParagraphs = 2000;
+inline constexpr std::size_t RtfMaxTextBytes = 64 * 1024;
+// A longer paragraph goes on in a new one: one huge paragraph is laid out slowly as a whole.
+inline constexpr std::size_t RtfMaxParagraphBytes = 4096;
 
 RtfDocument parseRtf(std::string_view rtf);
 

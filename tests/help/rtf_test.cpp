@@ -191,8 +191,24 @@ TEST(RtfBounds, OversizedInputIsCut)
     rtf += "}";
     const RtfDocument doc = parseRtf(rtf);
     EXPECT_FALSE(doc.ok());
-    ASSERT_EQ(doc.paragraphs.size(), 1U);
-    EXPECT_LT(doc.paragraphs[0].text().size(), RtfMaxInputBytes);
+    EXPECT_LT(doc.plainText().size(), RtfMaxInputBytes);
+}
+
+// The viewer lays out what it gets: a page of one endless line arrives as short paragraphs and
+// only as much text as a page can hold.
+TEST(RtfBounds, LongTextIsHeldToWhatTheViewerLaysOutAtOnce)
+{
+    std::string rtf = "{\\rtf1 ";
+    rtf.append(300000, 'a');
+    rtf += "}";
+    const RtfDocument doc = parseRtf(rtf);
+    EXPECT_FALSE(doc.ok());
+    std::size_t text = 0;
+    for (const auto &paragraph : doc.paragraphs) {
+        EXPECT_LE(paragraph.text().size(), RtfMaxParagraphBytes);
+        text += paragraph.text().size();
+    }
+    EXPECT_EQ(text, RtfMaxTextBytes);
 }
 
 TEST(RtfBounds, ManyParagraphsAreCut)
