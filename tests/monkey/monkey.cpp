@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monkey.h"
+#include "platform/utf8.h"
 
 #include "resources/catalogue.h"
 
@@ -170,25 +171,6 @@ const T &pick(std::mt19937_64 &random, const std::vector<T> &from)
 bool chance(std::mt19937_64 &random, double p)
 {
     return std::uniform_real_distribution<double>(0.0, 1.0)(random) < p;
-}
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // Typed garbage: letters, digits and signs of several scripts, combining marks and emoji.
