@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Start-up time, memory and idle CPU of the trainer against the floor program, under a private Xvfb.
+# Start-up time, memory and idle CPU of the trainer against the floor program, under a private Xvfb
+# and, when the caller has none, a private session bus.
 #
 #   bash bench/startup/measure.sh BUILD_DIR [RUNS]
 #
@@ -42,7 +43,9 @@ export QT_QPA_PLATFORM=xcb
 # Our own X server on a free display; Xvfb picks the number and tells us through -displayfd.
 WORK=$(mktemp -d)
 XVFB_PID=
+BUS_PID=
 cleanup() {
+    [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
     rm -rf "$WORK"
 }
@@ -59,6 +62,18 @@ if [ ! -s "$WORK/display" ]; then
 fi
 export DISPLAY=:$(head -1 "$WORK/display")
 log "Xvfb on $DISPLAY"
+
+# A desktop session always has a session bus, which Qt's accessibility bridge asks once the first
+# widget with text appears. Without one, every start would launch dbus-launch to look for a bus,
+# a cost no desktop user sees; so the run gets a private bus of its own when dbus-daemon is there.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null; then
+    if dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/bus" 2>/dev/null; then
+        BUS_PID=$(sed -n 2p "$WORK/bus")
+        export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$WORK/bus")
+        log "private session bus $DBUS_SESSION_BUS_ADDRESS"
+    fi
+fi
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || log "no session bus: each start also looks for one"
 
 # One start of PROGRAM; prints "map_ms rss_kb" or nothing when the window never came.
 one_start() { # TITLE PROGRAM [ARGS...]

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QIcon>
 #include <QTimer>
 
@@ -28,6 +29,24 @@ bool asksOnlyToPrint(int argc, char **argv)
     }
     return false;
 }
+
+// Sets the window icon once the first window has been painted. Looking the icon up in the icon
+// theme reads the theme's index and decodes the picture: done earlier, it would hold back the
+// first window's contents. An icon set on the application reaches the windows already shown.
+class IconAfterFirstPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the whole window is painted and on the screen.
+            QTimer::singleShot(
+                0, [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cardtrainer"), QIcon(QStringLiteral(":/icons/cardtrainer.png")))); });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -61,11 +80,8 @@ int main(int argc, char **argv)
 
     ct::QtToolkit toolkit(dataDir);
     ct::FrontEnd frontEnd(toolkit);
+    IconAfterFirstPaint iconAfterFirstPaint;
+    app.installEventFilter(&iconAfterFirstPaint);
     frontEnd.start();
-    // The icon comes once the language window is up: finding it in the icon theme reads the
-    // theme's index and decodes the picture, which would otherwise hold back the first window.
-    // An icon set on the application reaches the windows already shown.
-    QTimer::singleShot(
-        0, [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cardtrainer"), QIcon(QStringLiteral(":/icons/cardtrainer.png")))); });
     return QApplication::exec();
 }
