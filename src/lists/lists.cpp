@@ -137,6 +137,21 @@ void restoreWindow(frmDUseFlash &w, const CardWindowCopy &copy)
         *v.variable = copy.variables[i++];
 }
 
+// Every list step: the card number and the list mode into their registers, and the translation
+// shown only with SHOW TRANSLATION ticked.
+void markListStep(frmDUseFlash &w)
+{
+    using F = frmDUseFlash;
+    F::put(w.Text5, w.cardPos);
+    F::put(w.Text16, ListMode);
+    if (w.Check1.value == 1) {
+        w.Label7.enabled = true;
+        w.Label7.visible = true;
+    } else {
+        w.Label7.visible = false;
+    }
+}
+
 // The text languages and Morse Code: the word listOffset places after the cycle word wordNo.
 void textListStep(frmDUseFlash &w)
 {
@@ -173,14 +188,7 @@ void textListStep(frmDUseFlash &w)
         w.listOffset = 0;
     }
 
-    F::put(w.Text5, w.cardPos);
-    F::put(w.Text16, ListMode);
-    if (w.Check1.value == 1) {
-        w.Label7.enabled = true;
-        w.Label7.visible = true;
-    } else {
-        w.Label7.visible = false;
-    }
+    markListStep(w);
 
     // A position past the twelfth word (a long Morse Code list, which keeps its button, or a
     // cycle position moved on by a catch-up) counts round the list, so word and translation stay
@@ -229,14 +237,7 @@ void russianListStep(frmDUseFlash &w)
     // A picture number past the twelve pictures counts round them.
     w.picNo = 1 + withinTwelve(w.picNo - 1);
 
-    F::put(w.Text5, w.cardPos);
-    F::put(w.Text16, ListMode);
-    if (w.Check1.value == 1) {
-        w.Label7.enabled = true;
-        w.Label7.visible = true;
-    } else {
-        w.Label7.visible = false;
-    }
+    markListStep(w);
 
     w.speakId = F::num(w.Text19);
     if (w.speakLangV == 3 && w.learnLangV == Russian)
@@ -297,14 +298,7 @@ void cherokeeListStep(frmDUseFlash &w)
         }
         if (w.speakId == 184)
             w.speakId = CherokeeFirstName;
-        F::put(w.Text5, w.cardPos);
-        F::put(w.Text16, ListMode);
-        if (w.Check1.value == 1) {
-            w.Label7.enabled = true;
-            w.Label7.visible = true;
-        } else {
-            w.Label7.visible = false;
-        }
+        markListStep(w);
         // The name of the picture shown. Counting it from wordNo and listOffset gives the same
         // name while the list's first picture is the cycle's word, and another picture's name
         // (or none) once the length check or the reset above has moved wordNo.
