@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monkey.h"
 #include "platform/utf8.h"
+#include "replay.h"
 
 #include "resources/catalogue.h"
 
@@ -64,35 +65,6 @@ constexpr std::string_view ListMessage = "Listcount exceeds end of list. Please 
 
 // Exit status of a child whose run found a fault in the state (a crash ends it otherwise).
 constexpr int FaultStatus = 10;
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::vector<std::string_view> words(std::string_view text)
-{
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && isBlank(text[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !isBlank(text[i]))
-            ++i;
-        if (i > start)
-            out.push_back(text.substr(start, i - start));
-    }
-    return out;
-}
-
-std::pair<std::string_view, std::string_view> splitFirst(std::string_view text)
-{
-    std::size_t cut = 0;
-    while (cut < text.size() && !isBlank(text[cut]))
-        ++cut;
-    return {text.substr(0, cut), cut < text.size() ? text.substr(cut + 1) : std::string_view {}};
-}
 
 int parseInt(std::string_view text)
 {
@@ -535,8 +507,8 @@ void Driver::clickButton(std::string_view name, bool withMouse)
 
 bool Driver::run(std::string_view line)
 {
-    const auto [command, rest] = splitFirst(line);
-    const std::vector<std::string_view> args = words(rest);
+    const auto [command, rest] = splitScriptLine(line);
+    const std::vector<std::string_view> args = scriptWords(rest);
     const auto need = [&](std::size_t n) {
         if (args.size() != n)
             throw std::invalid_argument("wrong arguments: " + std::string(line));

@@ -109,37 +109,6 @@ Integer *findVariable(frmDUseFlash &card, std::string_view name)
     return nullptr;
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::vector<std::string_view> words(std::string_view text)
-{
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && isBlank(text[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !isBlank(text[i]))
-            ++i;
-        if (i > start)
-            out.push_back(text.substr(start, i - start));
-    }
-    return out;
-}
-
-// The first word of a text and the rest after one blank, verbatim.
-std::pair<std::string_view, std::string_view> splitFirst(std::string_view text)
-{
-    std::size_t cut = 0;
-    while (cut < text.size() && !isBlank(text[cut]))
-        ++cut;
-    const std::string_view first = text.substr(0, cut);
-    return {first, cut < text.size() ? text.substr(cut + 1) : std::string_view {}};
-}
-
 // A whole number written as digits with an optional sign, inside lo..hi.
 std::optional<int> parseNumber(std::string_view text, int lo, int hi)
 {
@@ -351,8 +320,8 @@ private:
 void Replay::run(std::string_view line)
 {
     m_line = line;
-    const auto [command, rest] = splitFirst(line);
-    const std::vector<std::string_view> args = words(rest);
+    const auto [command, rest] = splitScriptLine(line);
+    const std::vector<std::string_view> args = scriptWords(rest);
     const auto expectArgs = [&args](std::size_t n) {
         if (args.size() != n)
             throw ScriptError {"expected " + std::to_string(n) + (n == 1 ? " argument" : " arguments")};
@@ -600,13 +569,13 @@ void Replay::close(std::string_view window)
 
 void Replay::set(std::string_view args)
 {
-    const auto [name, value] = splitFirst(args);
+    const auto [name, value] = splitScriptLine(args);
     const bool isRegister = findRegister(m_layout, name) != nullptr;
     if (!isRegister && !findVariable(m_layout, name))
         throw ScriptError {"unknown register or variable " + std::string(name)};
     std::optional<int> number;
     if (!isRegister) {
-        const std::vector<std::string_view> parts = words(value);
+        const std::vector<std::string_view> parts = scriptWords(value);
         if (parts.size() == 1)
             number = parseNumber(parts.front(), Integer::Min, Integer::Max);
         if (!number)
@@ -696,7 +665,7 @@ int runReplay(std::istream &script, std::ostream &out, std::ostream &err, const 
             err << "line " << number << ": longer than " << MaxLineBytes << " bytes: " << echo(line) << '\n';
             return ReplayScriptError;
         }
-        if (words(line).empty() || line.front() == '#')
+        if (scriptWords(line).empty() || line.front() == '#')
             continue;
         try {
             replay.run(line);
@@ -707,6 +676,36 @@ int runReplay(std::istream &script, std::ostream &out, std::ostream &err, const 
     }
     out.flush();
     return ReplayOk;
+}
+
+static bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::vector<std::string_view> scriptWords(std::string_view text)
+{
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !isBlank(text[i]))
+            ++i;
+        if (i > start)
+            out.push_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
+std::pair<std::string_view, std::string_view> splitScriptLine(std::string_view text)
+{
+    std::size_t cut = 0;
+    while (cut < text.size() && !isBlank(text[cut]))
+        ++cut;
+    const std::string_view first = text.substr(0, cut);
+    return {first, cut < text.size() ? text.substr(cut + 1) : std::string_view {}};
 }
 
 } // namespace ct

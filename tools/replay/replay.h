@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ct
 {
@@ -20,5 +23,10 @@ inline constexpr int ReplayScriptError = 2;
 // Runs the script against a fresh language window whose fixed installation paths map onto
 // dataDir. Dumps go to out; ignored commands and script errors are reported on err.
 int runReplay(std::istream &script, std::ostream &out, std::ostream &err, const std::filesystem::path &dataDir);
+
+// The words of a script line, split at blanks and tabs.
+std::vector<std::string_view> scriptWords(std::string_view text);
+// The command word of a script line and its TEXT: the rest after one blank, verbatim.
+std::pair<std::string_view, std::string_view> splitScriptLine(std::string_view text);
 
 } // namespace ct
