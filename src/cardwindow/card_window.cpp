@@ -5,6 +5,8 @@
 #include "resources/catalogue.h"
 #include "start/form1.h"
 
+#include <array>
+
 namespace ct
 {
 
@@ -214,6 +216,31 @@ std::vector<NamedVariable> frmDUseFlash::variables()
         {"listBaseId", &listBaseId},
         {"listBaseSpeakId", &listBaseSpeakId},
     };
+}
+
+const Frame *frmDUseFlash::frameOf(std::string_view control) const
+{
+    struct Placement {
+        std::string_view control;
+        const Frame frmDUseFlash::*frame;
+    };
+    // clang-format off
+    static constexpr std::array<Placement, 9> FramedControls = {{
+        {"Label2", &frmDUseFlash::Frame1},
+        {"Check1", &frmDUseFlash::Frame1},
+        {"Labe9", &frmDUseFlash::Frame1},
+        {"Check2", &frmDUseFlash::Frame1},
+        {"Slider1", &frmDUseFlash::Frame3},
+        {"cmdTimer2", &frmDUseFlash::Frame3},
+        {"cmdPause", &frmDUseFlash::Frame3},
+        {"cmdOpenItem", &frmDUseFlash::Frame2},
+        {"cmdExit", &frmDUseFlash::Frame2},
+    }};
+    // clang-format on
+    for (const Placement &p : FramedControls)
+        if (p.control == control)
+            return &(this->*p.frame);
+    return nullptr;
 }
 
 std::string frmDUseFlash::text(int id)

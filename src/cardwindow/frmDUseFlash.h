@@ -89,6 +89,9 @@ public:
     std::vector<NamedControl> controls();
     std::vector<TextField *> registers();
     std::vector<NamedVariable> variables();
+    // The frame that holds a control (a user reaches the control only while its frame is shown
+    // too); null for a control that sits on the window itself.
+    const Frame *frameOf(std::string_view control) const;
 
     // True once EXIT (or the close box) has ended the run.
     bool unloaded = false;

@@ -29,26 +29,6 @@ namespace ct::monkey
 namespace
 {
 
-// The controls that sit in a frame: a user reaches them only while the frame is shown too, as
-// cardtrainer-replay has it.
-struct Placement {
-    std::string_view control;
-    std::string_view frame;
-};
-// clang-format off
-constexpr std::array<Placement, 9> FramedControls = {{
-    {"Label2", "Frame1"},
-    {"Check1", "Frame1"},
-    {"Labe9", "Frame1"},
-    {"Check2", "Frame1"},
-    {"Slider1", "Frame3"},
-    {"cmdTimer2", "Frame3"},
-    {"cmdPause", "Frame3"},
-    {"cmdOpenItem", "Frame2"},
-    {"cmdExit", "Frame2"},
-}};
-// clang-format on
-
 // The buttons of the card window a user clicks in practice; EXIT ends a session and is drawn
 // apart, rarely.
 constexpr std::array<std::string_view, 8> PracticeButtons
@@ -451,14 +431,8 @@ bool Driver::reachable(std::string_view name)
     const Control *control = controlOf(*found);
     if (!control->visible || !control->enabled)
         return false;
-    for (const Placement &p : FramedControls) {
-        if (p.control != name)
-            continue;
-        const ControlRef *frame = findCardControl(p.frame);
-        if (!frame || !controlOf(*frame)->visible || !controlOf(*frame)->enabled)
-            return false;
-    }
-    return true;
+    const Frame *frame = m_form1.card->frameOf(name);
+    return !frame || (frame->visible && frame->enabled);
 }
 
 const ControlRef *Driver::findCardControl(std::string_view name)

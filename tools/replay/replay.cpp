@@ -42,26 +42,6 @@ struct Overloaded : Ts... {
 template<class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// The frames of the card window and the controls they hold: a user reaches such a control only
-// while its frame is shown and enabled too.
-struct Placement {
-    std::string_view control;
-    std::string_view frame;
-};
-// clang-format off
-constexpr std::array<Placement, 9> FramedControls = {{
-    {"Label2", "Frame1"},
-    {"Check1", "Frame1"},
-    {"Labe9", "Frame1"},
-    {"Check2", "Frame1"},
-    {"Slider1", "Frame3"},
-    {"cmdTimer2", "Frame3"},
-    {"cmdPause", "Frame3"},
-    {"cmdOpenItem", "Frame2"},
-    {"cmdExit", "Frame2"},
-}};
-// clang-format on
-
 enum class Kind { Label, Button, Check, Combo, Picture, Image, Slider, Timer, RichText, Frame, Register };
 
 Kind kindOf(const ControlRef &ref)
@@ -433,14 +413,8 @@ bool Replay::reachable(std::string_view name)
     const Control *control = controlOf(found->control);
     if (!control->visible || !control->enabled)
         return false;
-    for (const Placement &p : FramedControls) {
-        if (p.control != name)
-            continue;
-        const auto frame = findControl(*card, p.frame);
-        if (!frame || !controlOf(frame->control)->visible || !controlOf(frame->control)->enabled)
-            return false;
-    }
-    return true;
+    const Frame *frame = card->frameOf(name);
+    return !frame || (frame->visible && frame->enabled);
 }
 
 void Replay::typeInto(ComboBox &combo, std::string_view text)
