@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <ios>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -152,29 +153,33 @@ std::string echo(std::string_view line)
     return out;
 }
 
-enum class LineRead { Line, TooLong, End };
+enum class LineRead { Line, TooLong, Unreadable, End };
 
-LineRead readLine(std::istream &in, std::string &line)
+// Reads up to the next newline. A line that reaches the limit without one is not read on, for its
+// rest may never come (/dev/zero). A stream that cannot be read (a folder named as the script or
+// given on standard input) ends the script with the reason in problem.
+LineRead readLine(std::istream &in, std::string &line, std::string &problem)
 {
     line.clear();
     std::streambuf *buf = in.rdbuf();
     if (!buf)
         return LineRead::End;
     bool any = false;
-    bool tooLong = false;
-    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
-        any = true;
-        if (c == '\n')
-            break;
-        if (line.size() < MaxLineBytes)
+    try {
+        for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
+            any = true;
+            if (c == '\n')
+                break;
+            if (line.size() >= MaxLineBytes)
+                return LineRead::TooLong;
             line += static_cast<char>(c);
-        else
-            tooLong = true;
+        }
+    } catch (const std::ios_base::failure &e) {
+        problem = e.code().message();
+        return LineRead::Unreadable;
     }
     if (!any)
         return LineRead::End;
-    if (tooLong)
-        return LineRead::TooLong;
     // A script saved with Windows line ends reads the same.
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
@@ -631,10 +636,15 @@ int runReplay(std::istream &script, std::ostream &out, std::ostream &err, const 
 {
     Replay replay(out, err, dataDir);
     std::string line;
+    std::string problem;
     for (long long number = 1;; ++number) {
-        const LineRead read = readLine(script, line);
+        const LineRead read = readLine(script, line, problem);
         if (read == LineRead::End)
             break;
+        if (read == LineRead::Unreadable) {
+            err << "line " << number << ": cannot read the script: " << problem << '\n';
+            return ReplayScriptError;
+        }
         if (read == LineRead::TooLong) {
             err << "line " << number << ": longer than " << MaxLineBytes << " bytes: " << echo(line) << '\n';
             return ReplayScriptError;
