@@ -3,7 +3,6 @@
 #include "platform/paths.h"
 
 #include <algorithm>
-#include <cctype>
 #include <dirent.h>
 #include <string>
 #include <system_error>
@@ -15,10 +14,21 @@ namespace ct
 namespace
 {
 
+// Case is folded in ASCII only. The C library's folding follows the user's locale, and under a
+// Turkish one 'I' and 'i' are no pair, so an upper-case copy of the data folder would be lost.
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char asciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 constexpr std::string_view Prefix = "c:\\program files\\";
@@ -27,6 +37,9 @@ constexpr std::string_view Prefix = "c:\\program files\\";
 
 std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path &dataDir, std::string_view installPath)
 {
+    // No data folder: nothing is mapped, rather than a path relative to the current folder.
+    if (dataDir.empty())
+        return std::nullopt;
     if (installPath.size() <= Prefix.size() || !equalsIgnoringCase(installPath.substr(0, Prefix.size()), Prefix))
         return std::nullopt;
     std::vector<std::string_view> parts;
@@ -67,9 +80,9 @@ std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path 
         // The shipped files are spelled in one case ("7.JPG") while the timer asks for "7.jpg":
         // try the all-upper and all-lower spellings before reading the whole folder.
         bool found = false;
-        for (const auto convert : {::toupper, ::tolower}) {
+        for (const auto convert : {asciiUpper, asciiLower}) {
             std::string variant(part);
-            std::transform(variant.begin(), variant.end(), variant.begin(), [convert](unsigned char c) { return static_cast<char>(convert(c)); });
+            std::transform(variant.begin(), variant.end(), variant.begin(), convert);
             if (variant != part && std::filesystem::exists(mapped / variant, ec)) {
                 chosen = std::move(variant);
                 found = true;

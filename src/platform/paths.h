@@ -12,8 +12,10 @@ namespace ct
 // Maps a fixed installation path such as "C:\Program Files\QuillmarkDemo\VOCA!-Demo\RDemo\7.JPG"
 // onto the data folder. The prefix "C:\Program Files\" (any letter case) becomes dataDir; each
 // further component is matched against the folder's entries without regard to case, so the
-// timer's "c:\...\7.jpg" finds the same file. Returns nothing for a path outside that prefix or
-// one whose components would leave the data folder ("..", ".", empty, or a separator inside).
+// timer's "c:\...\7.jpg" finds the same file; case is folded in ASCII, in every locale. Returns
+// nothing without a data folder (dataDir empty), for a path outside that prefix, and for one
+// whose components would leave the data folder ("..", ".", empty, or a separator inside). The
+// check is lexical: symbolic links inside the data folder are followed wherever they point.
 // A component that matches no entry is kept as spelled, so the caller's open fails normally.
 std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path &dataDir, std::string_view installPath);
 

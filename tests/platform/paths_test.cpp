@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths.h"
 
+#include "support/locale_switch.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,20 +12,24 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace
 {
 
 namespace fs = std::filesystem;
 
-// A data folder of its own for each test, holding one Russian and one Cherokee picture.
+// A data folder of its own for each test, holding one Russian and one Cherokee picture, or empty.
 class DataFolder
 {
 public:
-    DataFolder()
+    explicit DataFolder(bool withPictures = true)
     {
         std::random_device seed;
         root = fs::temp_directory_path() / ("cardtrainer-paths-" + std::to_string(seed()));
+        fs::create_directories(root);
+        if (!withPictures)
+            return;
         fs::create_directories(root / "QuillmarkDemo" / "VOCA!-Demo" / "RDemo");
         fs::create_directories(root / "QuillmarkDemo" / "VOCA!-Demo" / "CDemo");
         std::ofstream(root / "QuillmarkDemo" / "VOCA!-Demo" / "RDemo" / "7.JPG") << "x";
@@ -95,6 +101,48 @@ TEST_P(MapInstallPath, maps_into_the_data_folder_or_refuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, MapInstallPath, testing::ValuesIn(Mappings), [](const auto &row) { return std::string(row.param.name); });
+
+// A copy from a CD or a FAT stick spells every name in upper case, another copy in lower case;
+// the program's names mix both and hold the letter I, which a Turkish locale folds to dotless
+// and dotted forms. Case is folded in ASCII only, whatever the user's locale.
+TEST(MapInstallPath, folder_in_one_case_found_in_every_locale)
+{
+    const std::string picture = "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\7.JPG";
+    const std::string timerPicture = "c:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\7.jpg";
+    const std::string helpPage = "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Instructions\\User.rtf";
+    struct Spelling {
+        const char *name;
+        const char *onDisk;
+        std::vector<std::string> asked;
+    };
+    const Spelling spellings[] = {
+        {"upper_case", "QUILLMARKDEMO/VOCA!-DEMO/RDEMO/7.JPG", {picture, timerPicture}},
+        {"lower_case", "quillmarkdemo/voca!-demo/rdemo/7.jpg", {picture, timerPicture}},
+        {"help_page_upper_case", "QUILLMARKDEMO/HELPDEMO/HELPFILES/INSTRUCTIONS/USER.RTF", {helpPage}},
+    };
+    for (const char *locale : {"C.UTF-8", "tr_TR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const ct::test::LocaleSwitch inForce(locale);
+        ASSERT_TRUE(inForce.active()) << "the locale " << locale << " is neither installed nor can be built with localedef";
+        for (const Spelling &spelling : spellings) {
+            SCOPED_TRACE(spelling.name);
+            const DataFolder data(false);
+            fs::create_directories((data.root / spelling.onDisk).parent_path());
+            std::ofstream(data.root / spelling.onDisk) << "x";
+            for (const std::string &path : spelling.asked) {
+                const auto got = ct::mapInstallPath(data.root, path);
+                ASSERT_TRUE(got) << path;
+                EXPECT_EQ(*got, data.root / spelling.onDisk) << path;
+            }
+        }
+    }
+}
+
+// Without a data folder nothing is mapped, so nothing is read relative to the current folder.
+TEST(MapInstallPath, no_data_folder_maps_nothing)
+{
+    EXPECT_FALSE(ct::mapInstallPath({}, "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\7.JPG"));
+}
 
 TEST(MapInstallPath, missing_data_folder_maps_without_failing)
 {
