@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/rtf.h"
 
+#include "platform/files.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <system_error>
 
 namespace ct
 {
@@ -73,6 +72,7 @@ constexpr std::array<NamedCharacter, 12> NamedCharacters = {{
     {"line", U'\n'},
 }};
 
+constexpr std::string_view OversizedPage = "the page is larger than 1 MB; only its beginning is shown";
 constexpr std::size_t MaxRuns = 400000;
 constexpr std::size_t MaxWordLetters = 32;
 constexpr int DefaultHalfPoints = 24;
@@ -140,7 +140,7 @@ struct GroupState {
 class Parser
 {
 public:
-    explicit Parser(std::string_view input) : m_in(input) { }
+    Parser(std::string_view input, const RtfCaps &caps) : m_in(input), m_caps(caps) { }
 
     RtfDocument run()
     {
@@ -525,23 +525,27 @@ private:
         if (c == 0 || (c < 0x20 && c != U'\t' && c != U'\n'))
             return;
         GroupState &state = top();
-        std::vector<RtfRun> *runs = nullptr;
-        if (state.destination == Destination::Text) {
-            if (m_textBytes >= RtfMaxTextBytes) {
-                stop("the page is too long; only its beginning is shown");
+        if (state.destination != Destination::Text && state.destination != Destination::ListLabel)
+            return;
+        // A list label is shown with its paragraph, so its text counts against the same caps.
+        const std::size_t bytes = utf8Bytes(c);
+        if (m_textBytes + bytes > m_caps.textBytes) {
+            stop("the page is too long; only its beginning is shown");
+            return;
+        }
+        if (m_paragraphBytes + bytes > m_caps.paragraphBytes) {
+            if (state.destination == Destination::ListLabel) {
+                // A label is a number or a bullet; it cannot go on in a paragraph of its own.
+                fail("a list label is too long; only its beginning is shown");
                 return;
             }
-            if (m_paragraphBytes >= RtfMaxParagraphBytes)
-                endParagraph();
+            endParagraph();
             if (m_done)
                 return;
-            ++m_textBytes;
-            ++m_paragraphBytes;
-            runs = &m_paragraph.runs;
-        } else if (state.destination == Destination::ListLabel)
-            runs = &m_label;
-        else
-            return;
+        }
+        m_textBytes += bytes;
+        m_paragraphBytes += bytes;
+        std::vector<RtfRun> *runs = state.destination == Destination::Text ? &m_paragraph.runs : &m_label;
         RtfCharFormat format;
         format.bold = state.bold;
         format.italic = state.italic;
@@ -577,13 +581,8 @@ private:
 
     void endParagraph()
     {
-        if (top().destination != Destination::Text)
-            return;
-        if (m_doc.paragraphs.size() >= RtfMaxParagraphs) {
-            stop("the page is too long; only its beginning is shown");
-            return;
-        }
-        pushParagraph();
+        if (top().destination == Destination::Text)
+            pushParagraph();
     }
 
     // A last paragraph without its closing \par still counts, with the properties then in force.
@@ -593,8 +592,13 @@ private:
             pushParagraph();
     }
 
+    // Every paragraph comes here, the last one without its \par too, so the cap holds for all.
     void pushParagraph()
     {
+        if (m_doc.paragraphs.size() >= m_caps.paragraphs) {
+            stop("the page is too long; only its beginning is shown");
+            return;
+        }
         m_paragraphBytes = 0;
         flushSurrogate();
         const GroupState &state = top();
@@ -613,6 +617,7 @@ private:
     }
 
     std::string_view m_in;
+    RtfCaps m_caps;
     std::size_t m_pos = 0;
     bool m_done = false;
     std::vector<GroupState> m_stack;
@@ -652,38 +657,28 @@ std::string RtfDocument::plainText() const
     return out;
 }
 
-RtfDocument parseRtf(std::string_view rtf)
+RtfDocument parseRtf(std::string_view rtf, const RtfCaps &caps)
 {
     if (rtf.size() > RtfMaxInputBytes) {
-        RtfDocument doc = Parser(rtf.substr(0, RtfMaxInputBytes)).run();
-        doc.error = "the page is larger than 1 MB; only its beginning is shown";
+        RtfDocument doc = Parser(rtf.substr(0, RtfMaxInputBytes), caps).run();
+        doc.error = OversizedPage;
         return doc;
     }
-    return Parser(rtf).run();
+    return Parser(rtf, caps).run();
 }
 
 RtfDocument readRtfFile(const std::filesystem::path &file)
 {
-    RtfDocument doc;
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
-        doc.error = "the file does not exist";
+    const FileBytes content = readFileBytes(file, RtfMaxInputBytes);
+    if (!content.ok() && content.problem != FileProblem::TooLarge) {
+        RtfDocument doc;
+        doc.error = describe(content.problem);
         return doc;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        doc.error = "the file cannot be opened";
-        return doc;
-    }
-    // One byte more than the limit tells an oversized file from one of exactly the limit.
-    std::string data(RtfMaxInputBytes + 1, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad()) {
-        doc.error = "the file cannot be read";
-        return doc;
-    }
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    return parseRtf(data);
+    RtfDocument doc = parseRtf(content.bytes);
+    if (content.problem == FileProblem::TooLarge)
+        doc.error = OversizedPage;
+    return doc;
 }
 
 } // namespace ct

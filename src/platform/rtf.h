@@ -58,7 +58,8 @@ struct RtfDocument {
 
 // Limits that keep any input, however broken, within bounded time and memory.
 // A help page is a few kilobytes; the viewer lays out what it is given, so the text it gets is
-// held to what it lays out at once.
+// held to what it lays out at once. Text and paragraph caps count the UTF-8 bytes of what is shown,
+// list labels included.
 inline constexpr std::size_t RtfMaxInputBytes = 1024 * 1024;
 inline constexpr int RtfMaxGroupDepth = 256;
 inline constexpr std::size_t RtfMaxParagraphs = 2000;
@@ -66,7 +67,15 @@ inline constexpr std::size_t RtfMaxTextBytes = 64 * 1024;
 // A longer paragraph goes on in a new one: one huge paragraph is laid out slowly as a whole.
 inline constexpr std::size_t RtfMaxParagraphBytes = 4096;
 
-RtfDocument parseRtf(std::string_view rtf);
+// The caps on what a page gives the viewer. The viewer always reads with the defaults; smaller
+// caps let the fuzzer reach every cap with short inputs.
+struct RtfCaps {
+    std::size_t paragraphs = RtfMaxParagraphs;
+    std::size_t textBytes = RtfMaxTextBytes;
+    std::size_t paragraphBytes = RtfMaxParagraphBytes;
+};
+
+RtfDocument parseRtf(std::string_view rtf, const RtfCaps &caps = {});
 
 // Reads and parses a page; a missing, unreadable or oversized file gives an error message.
 RtfDocument readRtfFile(const std::filesystem::path &file);

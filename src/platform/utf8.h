@@ -2,10 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ct
 {
+
+// The length of one code point's UTF-8 form.
+inline std::size_t utf8Bytes(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
 
 // Appends the UTF-8 form of one code point.
 inline void appendUtf8(std::string &out, char32_t c)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace ct
@@ -211,16 +212,61 @@ TEST(RtfBounds, LongTextIsHeldToWhatTheViewerLaysOutAtOnce)
     EXPECT_EQ(text, RtfMaxTextBytes);
 }
 
-TEST(RtfBounds, ManyParagraphsAreCut)
+// The caps a page is held to, whatever its text sits in: paragraph text, list labels, the last
+// paragraph that no \par closes.
+void expectWithinCaps(const RtfDocument &doc)
 {
-    std::string rtf = "{\\rtf1 ";
-    for (std::size_t i = 0; i < RtfMaxParagraphs + 10; ++i)
-        rtf += "\\par ";
-    rtf += "}";
-    const RtfDocument doc = parseRtf(rtf);
-    EXPECT_FALSE(doc.ok());
-    EXPECT_LE(doc.paragraphs.size(), RtfMaxParagraphs + 1);
+    EXPECT_LE(doc.paragraphs.size(), RtfMaxParagraphs);
+    std::size_t text = 0;
+    for (const auto &paragraph : doc.paragraphs) {
+        EXPECT_LE(paragraph.text().size(), RtfMaxParagraphBytes);
+        text += paragraph.text().size();
+    }
+    EXPECT_LE(text, RtfMaxTextBytes);
 }
+
+std::string repeated(const std::string &piece, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+struct CapCase {
+    const char *name;
+    std::string rtf;
+};
+
+void PrintTo(const CapCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class RtfCaps : public ::testing::TestWithParam<CapCase>
+{
+};
+
+TEST_P(RtfCaps, LongPagesAreCutToTheCaps)
+{
+    const RtfDocument doc = parseRtf(GetParam().rtf);
+    EXPECT_FALSE(doc.ok());
+    expectWithinCaps(doc);
+    EXPECT_FALSE(doc.paragraphs.empty()) << "the beginning is kept";
+}
+
+const CapCase CapCases[] = {
+    {"many_paragraphs", "{\\rtf1 " + repeated("\\par ", RtfMaxParagraphs + 10) + "}"},
+    {"text_after_the_last_par", "{\\rtf1 " + repeated("\\par ", RtfMaxParagraphs) + "x}"},
+    {"unclosed_after_the_last_par", "{\\rtf1 " + repeated("\\par ", RtfMaxParagraphs) + "x"},
+    {"one_long_list_label", "{\\rtf1 {\\pntext " + std::string(RtfMaxInputBytes - 64, 'W') + "}\\par}"},
+    {"one_long_list_text", "{\\rtf1 {\\listtext " + std::string(200000, 'W') + "}x\\par}"},
+    {"label_then_long_text", "{\\rtf1 {\\pntext " + std::string(3000, 'W') + "}" + std::string(70000, 'x') + "\\par}"},
+    {"many_long_labels", "{\\rtf1 " + repeated("{\\pntext " + std::string(3000, 'W') + "}x\\par ", 100) + "}"},
+    {"long_unicode_text", "{\\rtf1 " + repeated("\\u1050?", 100000) + "}"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RtfBounds, RtfCaps, ::testing::ValuesIn(CapCases), [](const auto &row) { return std::string(row.param.name); });
 
 TEST(RtfFile, UnreadableFilesSayWhy)
 {
