@@ -2,14 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/headless_toolkit.h"
 
-#include "platform/paths.h"
+#include "platform/files.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 #include <utility>
 
 namespace ct
@@ -18,39 +14,7 @@ namespace ct
 namespace
 {
 
-// A JPEG's size sits in its first segments; more than this is never needed to find it, and a
-// huge file is not read whole.
-constexpr std::size_t MaxHeaderBytes = 4 * 1024 * 1024;
 constexpr int TwipsPerPixel = 15;
-
-// The first MaxHeaderBytes of a file, read with as few system calls as can be: open, one read,
-// close for a picture of the usual size (each call is dear on some machines, and every load reads
-// the disk). Opened non-blocking, so a named pipe in the data folder cannot stall the run.
-std::vector<unsigned char> readHead(const std::filesystem::path &path)
-{
-    std::vector<unsigned char> bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return bytes;
-    std::size_t have = 0;
-    std::size_t want = 16 * 1024;
-    while (have < MaxHeaderBytes) {
-        bytes.resize(std::min(want, MaxHeaderBytes));
-        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        have += static_cast<std::size_t>(n);
-        // A regular file gives less than asked only at its end.
-        if (have < bytes.size())
-            break;
-        want *= 2;
-    }
-    ::close(fd);
-    bytes.resize(have);
-    return bytes;
-}
 
 } // namespace
 
@@ -91,11 +55,11 @@ std::optional<Size> jpegPixelSize(const unsigned char *data, std::size_t size)
 
 std::optional<Size> HeadlessToolkit::loadPicture(std::string_view installPath)
 {
-    const auto path = mapInstallPath(m_dataDir, installPath);
-    if (!path)
+    const InstalledFile picture = readInstalledFile(m_dataDir, installPath, MaxPictureFileBytes);
+    if (!picture.content.ok())
         return std::nullopt;
-    const std::vector<unsigned char> bytes = readHead(*path);
-    auto pixels = jpegPixelSize(bytes.data(), bytes.size());
+    const std::string &bytes = picture.content.bytes;
+    const auto pixels = jpegPixelSize(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
     if (!pixels)
         return std::nullopt;
     return Size {pixels->width * TwipsPerPixel, pixels->height * TwipsPerPixel};

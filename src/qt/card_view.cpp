@@ -302,7 +302,8 @@ void CardView::syncPicture()
     if (model.loadCount() == m_pictureLoads)
         return;
     m_pictureLoads = model.loadCount();
-    m_picture1->setPicture(model.loaded() ? m_frontEnd.toolkit().lastPicture() : QImage());
+    const QtToolkit &toolkit = m_frontEnd.toolkit();
+    m_picture1->setPicture(model.loaded() ? toolkit.lastPicture() : QImage(), toolkit.lastPictureProblem());
 }
 
 void CardView::syncHelpPage()

@@ -138,9 +138,11 @@ void CardImage::paintEvent(QPaintEvent *)
     painter.drawPixmap(QPoint(0, 0), pixmap);
 }
 
-void PictureView::setPicture(const QImage &picture)
+void PictureView::setPicture(const QImage &picture, const QString &problem)
 {
     m_picture = picture;
+    m_problem = picture.isNull() ? problem : QString();
+    setToolTip(m_problem);
     update();
 }
 
@@ -156,8 +158,14 @@ void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), qtColour(m_backColor));
-    if (!m_picture.isNull())
+    if (!m_picture.isNull()) {
         painter.drawImage(QPoint(0, 0), m_picture);
+    } else if (!m_problem.isEmpty()) {
+        QFont small = font();
+        small.setPointSizeF(7);
+        painter.setFont(small);
+        painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWrapAnywhere, m_problem);
+    }
 }
 
 QRect pixelRect(const Control &control)

@@ -65,7 +65,8 @@ private:
     std::map<int, QPixmap> m_stretched;
 };
 
-// A picture box: its back colour with the picture at the top left.
+// A picture box: its back colour with the picture at the top left. Without a picture it writes
+// why in small letters, so the card says what it could not show.
 class PictureView : public QWidget
 {
     Q_OBJECT
@@ -73,14 +74,16 @@ class PictureView : public QWidget
 public:
     using QWidget::QWidget;
 
-    void setPicture(const QImage &picture);
+    void setPicture(const QImage &picture, const QString &problem = {});
     void setBackColor(Rgb colour);
+    const QString &problem() const { return m_problem; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage m_picture;
+    QString m_problem;
     Rgb m_backColor = SystemWindow;
 };
 

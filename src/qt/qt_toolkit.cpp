@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/qt_toolkit.h"
 
-#include "platform/paths.h"
+#include "platform/files.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -90,32 +92,28 @@ Size QtToolkit::textSize(const Font &font, std::string_view text)
 std::optional<Size> QtToolkit::loadPicture(std::string_view installPath)
 {
     *m_lastPicture = QImage();
-    const std::string named(installPath);
-    const auto path = m_dataDir.empty() ? std::nullopt : mapInstallPath(m_dataDir, installPath);
-    if (!path) {
-        warnOnce(named, "no such file in the data folder");
-        return std::nullopt;
-    }
-    const QString file = QString::fromStdString(path->string());
-    if (!QFileInfo::exists(file)) {
-        warnOnce(path->string(), "no such file");
-        return std::nullopt;
-    }
-    QImageReader reader(file);
+    m_lastProblem.clear();
+    // Read once, without blocking, then decoded from memory: Qt never opens the file itself, so a
+    // named pipe cannot stall the window and a path that is not UTF-8 reads like any other.
+    const InstalledFile picture = readInstalledFile(m_dataDir, installPath, MaxPictureFileBytes);
+    const std::string shown = picture.file.empty() ? std::string(installPath) : picture.file.string();
+    if (picture.file.empty())
+        return refuse(shown, "not in the data folder");
+    if (!picture.content.ok())
+        return refuse(shown, describe(picture.content.problem));
+    const std::string &bytes = picture.content.bytes;
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!size.isValid()) {
-        warnOnce(path->string(), "not a readable picture");
-        return std::nullopt;
-    }
-    if (size.width() > MaxPicturePixels || size.height() > MaxPicturePixels) {
-        warnOnce(path->string(), "picture too large");
-        return std::nullopt;
-    }
+    if (!size.isValid())
+        return refuse(shown, "not a readable picture");
+    if (size.width() > MaxPicturePixels || size.height() > MaxPicturePixels)
+        return refuse(shown, "picture too large");
     QImage image = reader.read();
-    if (image.isNull()) {
-        warnOnce(path->string(), "not a readable picture");
-        return std::nullopt;
-    }
+    if (image.isNull())
+        return refuse(shown, "not a readable picture");
     *m_lastPicture = std::move(image);
     return Size {m_lastPicture->width() * TwipsPerPixel, m_lastPicture->height() * TwipsPerPixel};
 }
@@ -140,11 +138,12 @@ void QtToolkit::messageBox(std::string_view text)
     box.exec();
 }
 
-void QtToolkit::warnOnce(const std::string &file, const char *reason)
+std::nullopt_t QtToolkit::refuse(const std::string &file, std::string_view reason)
 {
-    if (!m_warned.insert(file).second)
-        return;
-    std::fprintf(stderr, "cardtrainer: cannot show picture %s: %s\n", file.c_str(), reason);
+    m_lastProblem = QStringLiteral("Picture not shown: %1 (%2)").arg(QFile::decodeName(QByteArray::fromStdString(file)), fromUtf8(reason));
+    if (m_warned.insert(file).second)
+        std::fprintf(stderr, "cardtrainer: cannot show picture %s: %.*s\n", file.c_str(), static_cast<int>(reason.size()), reason.data());
+    return std::nullopt;
 }
 
 } // namespace ct

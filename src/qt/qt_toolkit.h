@@ -5,8 +5,11 @@
 #include "platform/random.h"
 #include "platform/toolkit.h"
 
+#include <QString>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -41,16 +44,20 @@ public:
 
     // The picture of the last load, for the picture box to paint; null after a failed load.
     const QImage &lastPicture() const { return *m_lastPicture; }
+    // Why the last load failed, in a line for the card ("Picture not shown: ... (not a file)").
+    const QString &lastPictureProblem() const { return m_lastProblem; }
     const std::filesystem::path &dataDir() const { return m_dataDir; }
 
     // Larger pictures are refused before decoding, so a damaged header cannot claim the memory.
     static constexpr int MaxPicturePixels = 8000;
 
 private:
-    void warnOnce(const std::string &file, const char *reason);
+    // Records why a picture is not shown and tells standard error once per file.
+    std::nullopt_t refuse(const std::string &file, std::string_view reason);
 
     std::filesystem::path m_dataDir;
     std::unique_ptr<QImage> m_lastPicture;
+    QString m_lastProblem;
     std::set<std::string> m_warned;
     RandomSequence m_random;
 };

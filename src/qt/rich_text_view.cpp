@@ -4,7 +4,9 @@
 
 #include "platform/rtf.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QScrollBar>
 #include <QString>
@@ -79,22 +81,22 @@ QString runText(const std::string &text)
     return out;
 }
 
+// File names are bytes; one that is not UTF-8 still shows, as the system's locale decodes it.
 QString pathText(const std::filesystem::path &file)
 {
-    return QString::fromStdString(file.string());
+    return QFile::decodeName(QByteArray::fromStdString(file.string()));
 }
 
-void showMessage(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath)
+void showMessage(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath, const std::string &reason)
 {
-    std::error_code ec;
     if (file.empty() && !installPath.empty())
         viewer.setPlainText(QStringLiteral("Help page not found: ") + QString::fromUtf8(installPath.data(), static_cast<qsizetype>(installPath.size())));
     else if (file.empty())
         viewer.setPlainText(QStringLiteral("Help page not found."));
-    else if (!std::filesystem::exists(file, ec))
+    else if (std::error_code ec; !std::filesystem::exists(file, ec))
         viewer.setPlainText(QStringLiteral("Help page not found: ") + pathText(file));
     else
-        viewer.setPlainText(QStringLiteral("Help page could not be read: ") + pathText(file));
+        viewer.setPlainText(QStringLiteral("Help page could not be read: %1 (%2)").arg(pathText(file), QString::fromStdString(reason)));
 }
 
 void showPage(QTextEdit &viewer, const RtfDocument &page)
@@ -148,7 +150,7 @@ void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file, std::stri
     viewer.setUndoRedoEnabled(false);
     const RtfDocument page = file.empty() ? RtfDocument {} : readRtfFile(file);
     if (page.paragraphs.empty())
-        showMessage(viewer, file, installPath);
+        showMessage(viewer, file, installPath, page.error.empty() ? std::string("no text") : page.error);
     else
         showPage(viewer, page);
     viewer.moveCursor(QTextCursor::Start);

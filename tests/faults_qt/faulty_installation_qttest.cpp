@@ -1,12 +1,18 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window program on broken installations: a data folder that is missing, pictures that are
-// missing, empty, cut short, not JPEGs or claim a huge size, help pages that are missing, empty,
-// garbage or a picture. The program keeps running, the card shows without its picture, the help
-// viewer shows a short message, and memory stays bounded.
+// The window program on broken installations: a data folder that is missing, spelled in upper
+// case or below a folder whose name is not UTF-8; pictures that are missing, empty, cut short,
+// not JPEGs, claim a huge size, are a named pipe, a folder or unreadable; help pages that are
+// missing, empty, garbage, a picture, a named pipe, a folder, unreadable or one endless list
+// label. The program keeps running and its main thread answers within a second of every action,
+// the card shows without its picture and says which one, the help viewer shows a short message,
+// and memory stays bounded.
 
+#include "qt/control_widgets.h"
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
+
+#include "support/locale_switch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,12 +28,20 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -42,6 +56,47 @@ const fs::path RussianFirst = "QuillmarkDemo/VOCA!-Demo/RDemo/1.JPG";
 const fs::path CherokeeFirst = "QuillmarkDemo/VOCA!-Demo/CDemo/11.JPG";
 const fs::path ProgramHelp = "QuillmarkDemo/HelpDemo/HelpFiles/Instructions/User.rtf";
 const fs::path GermanHelp = "QuillmarkDemo/HelpDemo/HelpFiles/German/GermPro.rtf";
+
+// A user action on the main thread must come back within this time. It is a watchdog, not a
+// speed test: every action here takes milliseconds, and one that blocks (a named pipe opened for
+// reading waits for a writer for ever) is caught instead of hanging the test run.
+constexpr std::chrono::seconds AnswerLimit {1};
+
+// Watches one action on the main thread from a thread of its own. The main thread cannot report
+// anything while it is stuck, so the watchdog ends the test program with a message.
+class Watchdog
+{
+public:
+    explicit Watchdog(std::string action) : m_action(std::move(action)), m_thread([this] { watch(); }) { }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, AnswerLimit, [this] { return m_done; }))
+            return;
+        std::fprintf(stderr, "FAIL!  : the main thread did not answer within %lld s of: %s\n", static_cast<long long>(AnswerLimit.count()), m_action.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    std::string m_action;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 // A line of /proc/self/status in KiB (VmRSS now, VmHWM the peak).
 long long statusKiB(const std::string &key)
@@ -72,6 +127,12 @@ std::string noise(std::size_t size)
     for (char &c : bytes)
         c = static_cast<char>(random() & 0xFF);
     return bytes;
+}
+
+// Root reads a file without read permission all the same; the row read_error stands in for it.
+bool readableAnyway(const QString &how)
+{
+    return how == QLatin1String("unreadable") && ::geteuid() == 0;
 }
 
 // Breaks a file of the copied data folder in one way.
@@ -109,8 +170,40 @@ void breakFile(const fs::path &data, const fs::path &relative, const QString &ho
         writeFile(file, std::string("{\\rtf1 ") + std::string(5000, '{') + "text");
     } else if (how == QLatin1String("a_picture")) {
         fs::copy_file(data / RussianFirst, file, fs::copy_options::overwrite_existing);
+    } else if (how == QLatin1String("named_pipe")) {
+        fs::remove(file);
+        QCOMPARE(::mkfifo(file.c_str(), 0644), 0);
+    } else if (how == QLatin1String("folder")) {
+        fs::remove(file);
+        fs::create_directory(file);
+    } else if (how == QLatin1String("unreadable")) {
+        fs::permissions(file, fs::perms::none);
+    } else if (how == QLatin1String("read_error")) {
+        // Opens, is a regular file, and every read fails (EIO): the process's own memory at
+        // address 0. Unlike a file without read permission, root cannot read it either.
+        fs::remove(file);
+        fs::create_symlink("/proc/self/mem", file);
+    } else if (how == QLatin1String("long_list_label")) {
+        // One list label as long as a page may be: shown whole, it kept the window from
+        // answering for minutes.
+        writeFile(file, "{\\rtf1 {\\pntext " + std::string(1024 * 1024 - 32, 'W') + "}\\par}");
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown breakage ") + how));
+    }
+}
+
+// A copy of the data folder with every name in upper case, as copied from a CD or a FAT stick.
+void copyUpperCase(const fs::path &from, const fs::path &to)
+{
+    fs::create_directories(to);
+    for (const fs::directory_entry &entry : fs::directory_iterator(from)) {
+        std::string name = entry.path().filename().string();
+        for (char &c : name)
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        if (entry.is_directory())
+            copyUpperCase(entry.path(), to / name);
+        else
+            fs::copy_file(entry.path(), to / name);
     }
 }
 
@@ -127,6 +220,9 @@ private Q_SLOTS:
     void brokenHelpPage();
     void missingDataFolder_data();
     void missingDataFolder();
+    void upperCaseDataFolder_data();
+    void upperCaseDataFolder();
+    void prefixNotUtf8();
 
 private:
     fs::path copyData();
@@ -136,6 +232,8 @@ private:
     void askHelp(const QString &answer);
     void checkStillRunning();
     void checkMemory();
+    void checkPictureShown();
+    void checkProgramHelpShown();
     QWidget *cardWindow() const;
     template<class W>
     W *cardControl(const char *name) const;
@@ -215,6 +313,7 @@ void FaultyInstallationTest::click(const char *name)
     auto *button = cardControl<QPushButton>(name);
     QVERIFY2(button, name);
     QVERIFY2(button->isEnabled(), name);
+    const Watchdog watchdog(std::string("a click on ") + name);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
@@ -262,7 +361,8 @@ void FaultyInstallationTest::brokenPicture_data()
     // A file cut in its scan data, or one whose header claims more pixels than its data holds,
     // may show the part Qt's JPEG reader could decode, which is as good an answer as none.
     QTest::addColumn<bool>("partShown");
-    for (const char *how : {"missing", "empty", "cut_in_header", "cut_in_scan", "not_a_jpeg", "huge_header", "large_header"}) {
+    for (const char *how :
+        {"missing", "empty", "cut_in_header", "cut_in_scan", "not_a_jpeg", "huge_header", "large_header", "named_pipe", "folder", "unreadable", "read_error"}) {
         const bool partShown = std::string_view(how) == "cut_in_scan" || std::string_view(how) == "large_header";
         QTest::addRow("russian_%s", how) << QStringLiteral("Russian") << QString::fromLatin1(how) << partShown;
         QTest::addRow("cherokee_%s", how) << QStringLiteral("Cherokee") << QString::fromLatin1(how) << partShown;
@@ -274,6 +374,8 @@ void FaultyInstallationTest::brokenPicture()
     QFETCH(QString, learn);
     QFETCH(QString, how);
     QFETCH(bool, partShown);
+    if (readableAnyway(how))
+        QSKIP("root reads a file without read permission all the same");
     const bool russian = learn == QLatin1String("Russian");
     const fs::path data = copyData();
     breakFile(data, russian ? RussianFirst : CherokeeFirst, how);
@@ -290,6 +392,12 @@ void FaultyInstallationTest::brokenPicture()
     } else {
         QVERIFY(!card.Picture1.loaded());
         QVERIFY(m_toolkit->lastPicture().isNull());
+        // The picture box says which picture it could not show, and why.
+        auto *box = cardControl<ct::PictureView>("Picture1");
+        QVERIFY(box && box->isVisible());
+        const QString fileName = russian ? QStringLiteral("1.JPG") : QStringLiteral("11.JPG");
+        QVERIFY2(box->problem().contains(QLatin1Char('/') + fileName + QStringLiteral(" (")), qPrintable(box->problem()));
+        QCOMPARE(box->toolTip(), box->problem());
     }
     QCOMPARE(cardControl<QWidget>("Image1")->isVisible(), true);
     QVERIFY(card.Image1.bitmap >= 101 && card.Image1.bitmap <= 106);
@@ -299,6 +407,7 @@ void FaultyInstallationTest::brokenPicture()
     checkStillRunning();
     QVERIFY(card.Picture1.loaded());
     QVERIFY(!m_toolkit->lastPicture().isNull());
+    QVERIFY(cardControl<ct::PictureView>("Picture1")->problem().isEmpty());
     click("cmdBack1");
     click("cmdBack1");
     click("cmdNextL");
@@ -310,7 +419,8 @@ void FaultyInstallationTest::brokenHelpPage_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("how");
-    for (const char *how : {"missing", "empty", "garbage", "unclosed_groups", "a_picture"}) {
+    for (const char *how :
+        {"missing", "empty", "garbage", "unclosed_groups", "a_picture", "named_pipe", "folder", "unreadable", "read_error", "long_list_label"}) {
         QTest::addRow("program_help_%s", how) << QStringLiteral("p") << QString::fromLatin1(how);
         QTest::addRow("language_help_%s", how) << QStringLiteral("L") << QString::fromLatin1(how);
     }
@@ -320,6 +430,8 @@ void FaultyInstallationTest::brokenHelpPage()
 {
     QFETCH(QString, answer);
     QFETCH(QString, how);
+    if (readableAnyway(how))
+        QSKIP("root reads a file without read permission all the same");
     const fs::path data = copyData();
     const bool program = answer == QLatin1String("p");
     breakFile(data, program ? ProgramHelp : GermanHelp, how);
@@ -334,7 +446,16 @@ void FaultyInstallationTest::brokenHelpPage()
     QVERIFY(viewer->isVisible());
     const QString shown = viewer->toPlainText();
     QVERIFY2(!shown.trimmed().isEmpty(), "the viewer says why there is no page");
-    QVERIFY2(shown.size() < 2000, qPrintable(QStringLiteral("the viewer shows %1 characters").arg(shown.size())));
+    if (how == QLatin1String("long_list_label")) {
+        // The beginning of the label shows, no more than a paragraph can hold, and a note that
+        // the rest could not be read.
+        QVERIFY2(shown.size() <= 4096 + 200, qPrintable(QStringLiteral("the viewer shows %1 characters").arg(shown.size())));
+        QVERIFY(shown.contains(QStringLiteral("could not be read")));
+    } else {
+        QVERIFY2(shown.size() < 2000, qPrintable(QStringLiteral("the viewer shows %1 characters").arg(shown.size())));
+        const QString file = QString::fromStdString((program ? ProgramHelp : GermanHelp).filename().string());
+        QVERIFY2(shown.startsWith(QStringLiteral("Help page ")) && shown.contains(file), qPrintable(shown));
+    }
 
     // The run goes on: the next word hides the viewer, and the other page still opens.
     click("cmdNextL");
@@ -370,6 +491,65 @@ void FaultyInstallationTest::missingDataFolder()
     QVERIFY(!viewer->toPlainText().trimmed().isEmpty());
     QVERIFY(viewer->toPlainText().size() < 2000);
     checkStillRunning();
+    checkMemory();
+}
+
+void FaultyInstallationTest::checkPictureShown()
+{
+    const ct::frmDUseFlash &card = *m_frontEnd->form1().card;
+    QVERIFY2(card.Picture1.loaded(), qPrintable(cardControl<ct::PictureView>("Picture1")->problem()));
+    QVERIFY(!m_toolkit->lastPicture().isNull());
+    QVERIFY(cardControl<ct::PictureView>("Picture1")->problem().isEmpty());
+}
+
+void FaultyInstallationTest::checkProgramHelpShown()
+{
+    askHelp(QStringLiteral("p"));
+    auto *viewer = cardControl<QTextEdit>("RichTextBox1");
+    QVERIFY(viewer && viewer->isVisible());
+    const QString shown = viewer->toPlainText();
+    QVERIFY2(!shown.startsWith(QStringLiteral("Help page ")) && shown.size() > 200, qPrintable(shown.left(300)));
+}
+
+void FaultyInstallationTest::upperCaseDataFolder_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("c_utf8") << QStringLiteral("C.UTF-8");
+    // Under a Turkish locale the C library folds I to a dotless i, and i to a dotted I.
+    QTest::newRow("tr_tr_utf8") << QStringLiteral("tr_TR.UTF-8");
+}
+
+void FaultyInstallationTest::upperCaseDataFolder()
+{
+    QFETCH(QString, locale);
+    m_dir = std::make_unique<QTemporaryDir>();
+    const fs::path data = fs::path(m_dir->path().toStdString()) / "data";
+    copyUpperCase(CT_DATA_DIR, data);
+    QVERIFY(fs::exists(data / "QUILLMARKDEMO" / "VOCA!-DEMO" / "RDEMO" / "1.JPG"));
+    const ct::test::LocaleSwitch inForce(locale.toStdString());
+    QVERIFY2(inForce.active(), qPrintable(locale + QStringLiteral(" is neither installed nor can be built with localedef")));
+    start(data);
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
+    click("cmdNextL");
+    checkStillRunning();
+    checkPictureShown();
+    checkProgramHelpShown();
+    checkStillRunning();
+}
+
+// An installation below a folder whose name is not UTF-8 ("caf" and the Latin-1 e acute).
+void FaultyInstallationTest::prefixNotUtf8()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    const fs::path data = fs::path(m_dir->path().toStdString()) / "caf\xe9" / "share" / "cardtrainer";
+    fs::create_directories(data.parent_path());
+    fs::copy(CT_DATA_DIR, data, fs::copy_options::recursive);
+    start(data);
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
+    click("cmdNextL");
+    checkStillRunning();
+    checkPictureShown();
+    checkProgramHelpShown();
     checkMemory();
 }
 

@@ -95,9 +95,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing_file") << QByteArray() << QStringLiteral("Help page not found: ");
-        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0{{}\\", 14) << QStringLiteral("Help page could not be read: ");
-        QTest::newRow("empty_file") << QByteArray("", 0) << QStringLiteral("Help page could not be read: ");
+        QTest::newRow("missing_file") << QByteArray() << QStringLiteral("Help page not found: %1");
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0{{}\\", 14) << QStringLiteral("Help page could not be read: %1 (not an RTF page)");
+        QTest::newRow("empty_file") << QByteArray("", 0) << QStringLiteral("Help page could not be read: %1 (not an RTF page)");
     }
 
     void unreadablePagesShowAMessage()
@@ -117,7 +117,7 @@ private Q_SLOTS:
         viewer.setPlainText(QStringLiteral("previous page"));
         ct::showRtfFile(viewer, std::filesystem::path(path.toStdString()));
 
-        QCOMPARE(viewer.toPlainText(), message + path);
+        QCOMPARE(viewer.toPlainText(), message.arg(path));
     }
 
     void emptyPathShowsAMessage()

@@ -78,6 +78,13 @@ const FileCase FileCases[] = {
         },
         FileProblem::NotAFile, 0},
     {"endless_device", [](const Folder &) { return fs::path("/dev/zero"); }, FileProblem::NotAFile, 0},
+    // A regular file whose every read fails (EIO), for root too: the process's memory at 0.
+    {"read_fails",
+        [](const Folder &f) {
+            fs::create_symlink("/proc/self/mem", f.root / "mem.jpg");
+            return f.root / "mem.jpg";
+        },
+        FileProblem::Unreadable, 0},
     {"symbolic_link_to_a_file",
         [](const Folder &f) {
             fs::create_symlink(f.write("a.jpg", "abc"), f.root / "link.jpg");
