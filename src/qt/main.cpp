@@ -9,9 +9,12 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -29,6 +32,67 @@ bool asksOnlyToPrint(int argc, char **argv)
     }
     return false;
 }
+
+// Until the window system is reached, Qt ends a run it cannot start (no display, or one that does
+// not answer) with an abort and a page of advice. The user gets one line naming the display that
+// was tried, and status 1. Qt's platform warnings of those moments are held back until the start
+// succeeds, then passed on.
+class StartupMessages
+{
+public:
+    StartupMessages() { s_previous = qInstallMessageHandler(&StartupMessages::handle); }
+    ~StartupMessages() { started(); }
+    StartupMessages(const StartupMessages &) = delete;
+    StartupMessages &operator=(const StartupMessages &) = delete;
+
+    void started()
+    {
+        if (!s_starting)
+            return;
+        s_starting = false;
+        qInstallMessageHandler(s_previous);
+        for (const Held &held : s_held)
+            s_previous(held.type, QMessageLogContext(nullptr, 0, nullptr, "qt.qpa"), held.message);
+        s_held.clear();
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        QString message;
+    };
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const bool platform = context.category && std::string_view(context.category).starts_with("qt.qpa");
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "cardtrainer: cannot open the display %s\n", qPrintable(displayTried()));
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        if (!platform) {
+            s_previous(type, context, message);
+            return;
+        }
+        static const QString Prefix = QStringLiteral("could not connect to display ");
+        if (message.startsWith(Prefix))
+            s_display = message.mid(Prefix.size()).trimmed();
+        s_held.push_back({type, message});
+    }
+
+    static QString displayTried()
+    {
+        if (!s_display.isEmpty())
+            return s_display;
+        const QByteArray display = qgetenv("DISPLAY");
+        return display.isEmpty() ? QStringLiteral("(DISPLAY is not set)") : QString::fromLocal8Bit(display);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline bool s_starting = true;
+    static inline QString s_display;
+    static inline std::vector<Held> s_held;
+};
 
 // Sets the window icon once the first window has been painted. Looking the icon up in the icon
 // theme reads the theme's index and decodes the picture: done earlier, it would hold back the
@@ -54,7 +118,9 @@ int main(int argc, char **argv)
 {
     if (asksOnlyToPrint(argc, argv))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    StartupMessages startupMessages;
     QApplication app(argc, argv);
+    startupMessages.started();
     QApplication::setApplicationName(QStringLiteral("cardtrainer"));
     QApplication::setApplicationVersion(QStringLiteral(CT_VERSION));
     // Ties the windows to the installed desktop entry (its icon and name in docks and switchers).
