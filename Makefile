@@ -32,7 +32,7 @@ format:
 format-check: setup
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-# The whole suite in the normal build, then the headless suite under ASan and UBSan, then a
+# The whole suite in the normal build, then again under ASan and UBSan (the Qt tests too), then a
 # minute of each fuzzer.
 test: format-check test-fast test-asan test-fuzz
 
@@ -41,15 +41,16 @@ test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_QT=OFF -DCARDTRAINER_BENCH=OFF \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_QT=ON -DCARDTRAINER_BENCH=OFF \
 		-DCARDTRAINER_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@mkdir -p -m 0700 $(XDG_RUNTIME_DIR)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # The random user a hundred times longer than in test (20,000 seeds), under ASan and UBSan.
 soak: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_QT=OFF -DCARDTRAINER_BENCH=OFF \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_QT=ON -DCARDTRAINER_BENCH=OFF \
 		-DCARDTRAINER_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target monkey_tests
 	CT_MONKEY_SEEDS=20000 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
