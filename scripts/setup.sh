@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
       libturbojpeg0-dev nlohmann-json3-dev libx11-dev xvfb xauth xdotool imagemagick
-      fonts-dejavu-core fonts-freefont-ttf
+      fonts-dejavu-core fonts-freefont-ttf locales
       desktop-file-utils appstream dpkg-dev at-spi2-core dbus-daemon dbus-bin)
 if dpkg -s "${PKGS[@]}" >/dev/null 2>&1; then
     exit 0
