@@ -232,8 +232,7 @@ private:
     void askHelp(const QString &answer);
     void checkStillRunning();
     void checkMemory();
-    void checkPictureShown();
-    void checkProgramHelpShown();
+    void learnRussianAndAskHelp(const fs::path &data);
     QWidget *cardWindow() const;
     template<class W>
     W *cardControl(const char *name) const;
@@ -494,21 +493,26 @@ void FaultyInstallationTest::missingDataFolder()
     checkMemory();
 }
 
-void FaultyInstallationTest::checkPictureShown()
+// A sound installation, however its folder is spelled: the first Russian picture shows, and so
+// does the program help.
+void FaultyInstallationTest::learnRussianAndAskHelp(const fs::path &data)
 {
+    start(data);
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
+    click("cmdNextL");
+    checkStillRunning();
     const ct::frmDUseFlash &card = *m_frontEnd->form1().card;
-    QVERIFY2(card.Picture1.loaded(), qPrintable(cardControl<ct::PictureView>("Picture1")->problem()));
+    const QString problem = cardControl<ct::PictureView>("Picture1")->problem();
+    QVERIFY2(card.Picture1.loaded() && problem.isEmpty(), qPrintable(problem));
     QVERIFY(!m_toolkit->lastPicture().isNull());
-    QVERIFY(cardControl<ct::PictureView>("Picture1")->problem().isEmpty());
-}
 
-void FaultyInstallationTest::checkProgramHelpShown()
-{
     askHelp(QStringLiteral("p"));
     auto *viewer = cardControl<QTextEdit>("RichTextBox1");
     QVERIFY(viewer && viewer->isVisible());
     const QString shown = viewer->toPlainText();
     QVERIFY2(!shown.startsWith(QStringLiteral("Help page ")) && shown.size() > 200, qPrintable(shown.left(300)));
+    checkStillRunning();
+    checkMemory();
 }
 
 void FaultyInstallationTest::upperCaseDataFolder_data()
@@ -528,13 +532,7 @@ void FaultyInstallationTest::upperCaseDataFolder()
     QVERIFY(fs::exists(data / "QUILLMARKDEMO" / "VOCA!-DEMO" / "RDEMO" / "1.JPG"));
     const ct::test::LocaleSwitch inForce(locale.toStdString());
     QVERIFY2(inForce.active(), qPrintable(locale + QStringLiteral(" is neither installed nor can be built with localedef")));
-    start(data);
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
-    click("cmdNextL");
-    checkStillRunning();
-    checkPictureShown();
-    checkProgramHelpShown();
-    checkStillRunning();
+    learnRussianAndAskHelp(data);
 }
 
 // An installation below a folder whose name is not UTF-8 ("caf" and the Latin-1 e acute).
@@ -544,13 +542,7 @@ void FaultyInstallationTest::prefixNotUtf8()
     const fs::path data = fs::path(m_dir->path().toStdString()) / "caf\xe9" / "share" / "cardtrainer";
     fs::create_directories(data.parent_path());
     fs::copy(CT_DATA_DIR, data, fs::copy_options::recursive);
-    start(data);
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
-    click("cmdNextL");
-    checkStillRunning();
-    checkPictureShown();
-    checkProgramHelpShown();
-    checkMemory();
+    learnRussianAndAskHelp(data);
 }
 
 } // namespace
