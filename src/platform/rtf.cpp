@@ -595,12 +595,14 @@ private:
     // Every paragraph comes here, the last one without its \par too, so the cap holds for all.
     void pushParagraph()
     {
+        // A lone high surrogate still waiting belongs to this paragraph; written out, it counts
+        // against the paragraph's cap and may itself end the paragraph.
+        flushSurrogate();
         if (m_doc.paragraphs.size() >= m_caps.paragraphs) {
             stop("the page is too long; only its beginning is shown");
             return;
         }
         m_paragraphBytes = 0;
-        flushSurrogate();
         const GroupState &state = top();
         m_paragraph.alignment = state.alignment;
         m_paragraph.leftIndent = state.leftIndent;

@@ -236,6 +236,7 @@ std::string repeated(const std::string &piece, std::size_t times)
 struct CapCase {
     const char *name;
     std::string rtf;
+    bool cut = true; // the page is too long, and says so
 };
 
 void PrintTo(const CapCase &row, std::ostream *os)
@@ -250,7 +251,7 @@ class RtfCaps : public ::testing::TestWithParam<CapCase>
 TEST_P(RtfCaps, LongPagesAreCutToTheCaps)
 {
     const RtfDocument doc = parseRtf(GetParam().rtf);
-    EXPECT_FALSE(doc.ok());
+    EXPECT_EQ(doc.ok(), !GetParam().cut) << doc.error;
     expectWithinCaps(doc);
     EXPECT_FALSE(doc.paragraphs.empty()) << "the beginning is kept";
 }
@@ -264,6 +265,8 @@ const CapCase CapCases[] = {
     {"label_then_long_text", "{\\rtf1 {\\pntext " + std::string(3000, 'W') + "}" + std::string(70000, 'x') + "\\par}"},
     {"many_long_labels", "{\\rtf1 " + repeated("{\\pntext " + std::string(3000, 'W') + "}x\\par ", 100) + "}"},
     {"long_unicode_text", "{\\rtf1 " + repeated("\\u1050?", 100000) + "}"},
+    // The high surrogate without its pair is written out when the paragraph ends, and counts.
+    {"lone_surrogate_ends_full_paragraph", "{\\rtf1 " + std::string(RtfMaxParagraphBytes - 1, 'a') + "\\u-10179?\\par}", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(RtfBounds, RtfCaps, ::testing::ValuesIn(CapCases), [](const auto &row) { return std::string(row.param.name); });
