@@ -52,13 +52,14 @@ public:
         s_starting = false;
         qInstallMessageHandler(s_previous);
         for (const Held &held : s_held)
-            s_previous(held.type, QMessageLogContext(nullptr, 0, nullptr, "qt.qpa"), held.message);
+            s_previous(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category), held.message);
         s_held.clear();
     }
 
 private:
     struct Held {
         QtMsgType type;
+        const char *category; // a logging category's name, which lives as long as the program
         QString message;
     };
 
@@ -77,7 +78,7 @@ private:
         static const QString Prefix = QStringLiteral("could not connect to display ");
         if (message.startsWith(Prefix))
             s_display = message.mid(Prefix.size()).trimmed();
-        s_held.push_back({type, message});
+        s_held.push_back({type, context.category, message});
     }
 
     static QString displayTried()
