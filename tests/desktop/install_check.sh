@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, as `cmake --install` or the Debian package would, and
 # checks the installed program: --version (with and without Qt's own options), that from its
 # bin/ folder the data folder is ../share/cardtrainer with the files the program reads, and the
