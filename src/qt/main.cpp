@@ -82,14 +82,13 @@ int main(int argc, char **argv)
 
     // Qt has already taken its own options (-platform, -display, ...) out of the arguments.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Flash-card trainer for a small vocabulary in eight languages.\n\n"
-        "Name the language you speak and the one you learn (English, German, Spanish,\n"
-        "French, Italian, Russian, Cherokee, Morse Code); the program then shows one\n"
-        "word at a time on an index card, with its translation on request. NEXT WORD,\n"
-        "BACK and TAB step through the twelve words, SHUFFLE draws them in random\n"
-        "order, MAKE LIST drills a short list, TIMER flips the cards by itself at the\n"
-        "speed of the slider, and HELP opens the help pages."));
+    parser.setApplicationDescription(QStringLiteral("Flash-card trainer for a small vocabulary in eight languages.\n\n"
+                                                    "Name the language you speak and the one you learn (English, German, Spanish,\n"
+                                                    "French, Italian, Russian, Cherokee, Morse Code); the program then shows one\n"
+                                                    "word at a time on an index card, with its translation on request. NEXT WORD,\n"
+                                                    "BACK and TAB step through the twelve words, SHUFFLE draws them in random\n"
+                                                    "order, MAKE LIST drills a short list, TIMER flips the cards by itself at the\n"
+                                                    "speed of the slider, and HELP opens the help pages."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addVersionOption();
     // --help adds the keyboard and the data folder to the options; the rest is Qt's own.
