@@ -33,7 +33,7 @@ run: setup-run
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF) \
 		$(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target cardtrainer
-	./$(BUILD)/cardtrainer
+	$(abspath $(BUILD))/cardtrainer
 
 # The Debian packages (debian/), built by dpkg-buildpackage from a copy of the tree so that they
 # land in $(BUILD)/deb/ and not beside the source folder.
