@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cardtrainer: `make run` and `make test` do all the set-up on a fresh Debian 12 machine.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -6,25 +8,42 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
-.PHONY: all setup configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz package clean
+.PHONY: all setup setup-run configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz package clean
 
 all: build
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh test
 
+setup-run:
+	@bash scripts/setup.sh run
+
+# The normal build as make test and make bench want it: warnings as errors, with the tests, the
+# replay tool and the benchmarks.
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDTRAINER_WERROR=ON -DBUILD_TESTING=ON \
+		-DCARDTRAINER_REPLAY=ON -DCARDTRAINER_BENCH=ON $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/cardtrainer
+# Only what the program needs: the run set-up's packages and the cardtrainer target. A build folder
+# that make test configured keeps its options; a new one leaves the tests out.
+run: setup-run
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF) \
+		$(CMAKE_ARGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target cardtrainer
+	$(abspath $(BUILD))/cardtrainer
 
-# A Debian package of the installed program: $(BUILD)/cardtrainer_<version>_<arch>.deb
-package: build
-	@cmake --build $(BUILD) --target package
+# The Debian packages (debian/), built by dpkg-buildpackage from a copy of the tree so that they
+# land in $(BUILD)/deb/ and not beside the source folder.
+DEB_DIR = $(BUILD)/deb
+package:
+	@bash scripts/setup.sh package
+	@rm -rf $(DEB_DIR) && mkdir -p $(DEB_DIR)/src
+	@git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t $(DEB_DIR)/src
+	cd $(DEB_DIR)/src && DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc -b
+	@ls $(DEB_DIR)/*.deb
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -41,7 +60,7 @@ test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_QT=ON -DCARDTRAINER_BENCH=OFF \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_WERROR=ON -DCARDTRAINER_QT=ON -DBUILD_TESTING=ON -DCARDTRAINER_REPLAY=ON -DCARDTRAINER_BENCH=OFF \
 		-DCARDTRAINER_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@mkdir -p -m 0700 $(XDG_RUNTIME_DIR)
@@ -50,7 +69,7 @@ test-asan: setup
 
 # The random user a hundred times longer than in test (20,000 seeds), under ASan and UBSan.
 soak: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_QT=ON -DCARDTRAINER_BENCH=OFF \
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_WERROR=ON -DCARDTRAINER_QT=ON -DBUILD_TESTING=ON -DCARDTRAINER_REPLAY=ON -DCARDTRAINER_BENCH=OFF \
 		-DCARDTRAINER_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target monkey_tests
 	CT_MONKEY_SEEDS=20000 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -60,7 +79,7 @@ soak: setup
 # each, side by side; any crash or sanitizer report fails.
 FUZZ_SECONDS ?= 60
 test-fuzz: setup
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDTRAINER_QT=OFF -DCARDTRAINER_BENCH=OFF \
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDTRAINER_WERROR=ON -DCARDTRAINER_QT=OFF -DCARDTRAINER_BENCH=OFF \
 		-DCARDTRAINER_SANITIZE=ON -DCARDTRAINER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_rtf fuzz_jpeg fuzz_replay
 	@bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every benchmark and the start-up measurement, then one table: each measure, its figure, its
 # target, met or not. Run by `make bench` as `bash bench/run.sh BUILD_DIR`.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the two windows in a real X session (Xvfb): the language
 # window as it opens, and the card window after the first NEXT WORD click with SHOW TRANSLATION
 # ticked. Run by hand; the PNGs are committed.

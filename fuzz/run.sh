@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzzer side by side for the given number of seconds, each on a working copy of its
 # committed seed corpus (new inputs stay in the build tree), then prints each one's executions.
 # Fails when any fuzzer found a crash, a leak, a timeout or a sanitizer report.

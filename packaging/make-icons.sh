@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program icon's PNG sizes from icons/cardtrainer.svg (run by hand; the PNGs are
 # committed so that building needs no SVG renderer). Needs rsvg-convert (Debian: librsvg2-bin).
 set -euo pipefail

@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, only when one is missing.
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages one set-up needs, only when one of them is missing.
+#   setup.sh run      building and running the program (make run)
+#   setup.sh test     that, and the tests, the sanitizer and fuzzer builds, the benchmarks (make test)
+#   setup.sh package  that, and the Debian package tools (make package)
 set -euo pipefail
-PKGS=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-      libturbojpeg0-dev nlohmann-json3-dev libx11-dev xvfb xauth xdotool imagemagick
-      fonts-dejavu-core fonts-freefont-ttf locales
+RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf)
+TEST=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
+      libturbojpeg0-dev pkgconf nlohmann-json3-dev libx11-dev xvfb xauth xdotool imagemagick help2man locales
       desktop-file-utils appstream dpkg-dev at-spi2-core dbus-daemon dbus-bin)
+PACKAGE=(debhelper fakeroot)
+case "${1:-test}" in
+    run) PKGS=("${RUN[@]}") ;;
+    test) PKGS=("${RUN[@]}" "${TEST[@]}") ;;
+    package) PKGS=("${RUN[@]}" "${TEST[@]}" "${PACKAGE[@]}") ;;
+    *) echo "usage: setup.sh run|test|package" >&2; exit 2 ;;
+esac
 if dpkg -s "${PKGS[@]}" >/dev/null 2>&1; then
     exit 0
 fi

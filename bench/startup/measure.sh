@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time, memory and idle CPU of the trainer against the floor program, under a private Xvfb
 # and, when the caller has none, a private session bus.
 #

@@ -113,6 +113,26 @@ protected:
     }
 };
 
+// What --help tells beyond the options; the man page is made from the same text.
+constexpr const char *MoreHelp = R"(
+The card window's keyboard:
+  Right arrow       NEXT WORD
+  Left arrow        BACK
+  Down arrow, held  the translation, as holding the right mouse button on NEXT WORD
+  F1                HELP
+  Space, Enter      presses the focused button
+  Tab, Shift+Tab    moves the focus from control to control
+A key works only while its button is enabled and shown. While the speed slider
+or an open help page has the focus, the arrow keys move it instead.
+
+Data folder:
+The word pictures of Russian and Cherokee and the help pages are read from the
+folder data/ beside the program or, when installed, from ../share/cardtrainer
+beside its bin/ folder (/usr/share/cardtrainer for /usr/bin/cardtrainer).
+Without it the program still runs, and the cards show without pictures.
+The program writes no files and keeps nothing from one run to the next.
+)";
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -129,9 +149,21 @@ int main(int argc, char **argv)
 
     // Qt has already taken its own options (-platform, -display, ...) out of the arguments.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Flash-card trainer for a small vocabulary in eight languages."));
-    parser.addHelpOption();
+    parser.setApplicationDescription(QStringLiteral("Flash-card trainer for a small vocabulary in eight languages.\n\n"
+                                                    "Name the language you speak and the one you learn (English, German, Spanish,\n"
+                                                    "French, Italian, Russian, Cherokee, Morse Code); the program then shows one\n"
+                                                    "word at a time on an index card, with its translation on request. NEXT WORD,\n"
+                                                    "BACK and TAB step through the twelve words, SHUFFLE draws them in random\n"
+                                                    "order, MAKE LIST drills a short list, TIMER flips the cards by itself at the\n"
+                                                    "speed of the slider, and HELP opens the help pages."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addVersionOption();
+    // --help adds the keyboard and the data folder to the options; the rest is Qt's own.
+    if (parser.parse(QCoreApplication::arguments()) && parser.isSet(helpOption)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fputs(MoreHelp, stdout);
+        return 0;
+    }
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "cardtrainer: unexpected argument '%s'; see --help\n", qPrintable(parser.positionalArguments().front()));

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, as `cmake --install` or the Debian package would, and
 # checks the installed program: --version (with and without Qt's own options), that from its
 # bin/ folder the data folder is ../share/cardtrainer with the files the program reads, and the
@@ -26,6 +28,14 @@ for f in applications/cardtrainer.desktop metainfo/io.github.cardtrainer.cardtra
          icons/hicolor/scalable/apps/cardtrainer.svg icons/hicolor/48x48/apps/cardtrainer.png icons/hicolor/256x256/apps/cardtrainer.png; do
     [ -f "$prefix/share/$f" ] || fail "share/$f not installed"
 done
+# The man page is made at build time when help2man is there, as it is for make test.
+if command -v help2man >/dev/null; then
+    man=$prefix/share/man/man1/cardtrainer.1
+    [ -f "$man" ] || fail "share/man/man1/cardtrainer.1 not installed"
+    for text in "Right arrow" "F1" "Data folder" "share/cardtrainer"; do
+        grep -qF "$text" "$man" || fail "the man page does not tell '$text'"
+    done
+fi
 desktop-file-validate "$prefix/share/applications/cardtrainer.desktop"
 appstreamcli validate-tree --no-net "$prefix"
 echo "installed program and data in $prefix: ok"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a desktop session as a screen reader sees it: its own X server (Xvfb), its
 # own session bus, and the accessibility bus started on it, with Qt's bridge to that bus on.
 # Usage: with_accessibility_bus.sh COMMAND [ARGS...]

@@ -85,7 +85,10 @@ TEST(HelpCancel, KeepsVisibilityAndPage)
         SCOPED_TRACE(shown ? "shown" : "hidden");
         HeadlessToolkit toolkit;
         frmDUseFlash card(toolkit, nullptr);
-        card.Text2.text = "1";
+        // A whole string moved in, not a literal assigned: GCC 12 at -O3 takes the literal's
+        // copy inside this loop for an overlapping memcpy and warns with a false -Wrestrict
+        // (GCC bug 105329).
+        card.Text2.text = std::string("1");
         toolkit.queueAnswer("L");
         card.cmdOpenItem_Click();
         card.RichTextBox1.visible = shown;
