@@ -98,6 +98,8 @@ void CardImage::setBitmap(int id)
     if (id == m_bitmap)
         return;
     m_bitmap = id;
+    // A card covers its whole box: what lies beneath need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, id > 0);
     update();
 }
 
@@ -112,7 +114,8 @@ const QPixmap &CardImage::stretched(int id, QSize devicePixels, qreal ratio)
         return known->second;
     // Stretched as a paint onto the box would, so the card looks the same.
     QPixmap result;
-    const QImage bitmap(QStringLiteral(":/cards/%1.bmp").arg(id));
+    // Named as BMP, so that no image-format plug-in is loaded to guess what it is.
+    const QImage bitmap(QStringLiteral(":/cards/%1.bmp").arg(id), "BMP");
     if (!bitmap.isNull() && !devicePixels.isEmpty()) {
         QImage image(devicePixels, QImage::Format_RGB32);
         image.fill(Qt::black);
@@ -132,10 +135,11 @@ void CardImage::paintEvent(QPaintEvent *)
         return;
     const qreal ratio = devicePixelRatioF();
     const QPixmap &pixmap = stretched(m_bitmap, (QSizeF(size()) * ratio).toSize(), ratio);
-    if (pixmap.isNull())
-        return;
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), pixmap);
+    if (pixmap.isNull())
+        painter.fillRect(rect(), palette().window()); // the back colour a missing card leaves
+    else
+        painter.drawPixmap(QPoint(0, 0), pixmap);
 }
 
 void PictureView::setPicture(const QImage &picture)
