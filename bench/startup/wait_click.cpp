@@ -293,8 +293,9 @@ int main(int argc, char **argv)
 {
     Options opt;
     if (!parse(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: wait-click --first TITLE --card TITLE [--setup CMD] [--ok X,Y] [--next X,Y] [--region X,Y,W,H] "
-                             "[--clicks N] [--gap MS] [--settle MS] -- PROGRAM [ARGS...]\n");
+        std::fprintf(stderr,
+            "usage: wait-click --first TITLE --card TITLE [--setup CMD] [--ok X,Y] [--next X,Y] [--region X,Y,W,H] "
+            "[--clicks N] [--gap MS] [--settle MS] -- PROGRAM [ARGS...]\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);

@@ -114,8 +114,7 @@ const QPixmap &CardImage::stretched(int id, QSize devicePixels, qreal ratio)
         return known->second;
     // Stretched as a paint onto the box would, so the card looks the same.
     QPixmap result;
-    // Named as BMP, so that no image-format plug-in is loaded to guess what it is.
-    const QImage bitmap(QStringLiteral(":/cards/%1.bmp").arg(id), "BMP");
+    const QImage bitmap(QStringLiteral(":/cards/%1.bmp").arg(id));
     if (!bitmap.isNull() && !devicePixels.isEmpty()) {
         QImage image(devicePixels, QImage::Format_RGB32);
         image.fill(Qt::black);

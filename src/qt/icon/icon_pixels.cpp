@@ -17,9 +17,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: icon_pixels INPUT.png OUTPUT.rgba\n");
         return 2;
     }
-    const QImage icon = QImage(QString::fromLocal8Bit(argv[1]))
-                            .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_RGBA8888);
+    const QImage icon
+        = QImage(QString::fromLocal8Bit(argv[1])).scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGBA8888);
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (icon.isNull() || !out.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "icon_pixels: cannot turn %s into %s\n", argv[1], argv[2]);
