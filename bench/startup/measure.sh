@@ -104,20 +104,23 @@ for _ in 1 2 3; do
     one_start Floor "$FLOOR" widgets >/dev/null
 done
 
-# The trainer and the floor alternate, each going first every other round; the two further
-# floors (a line of text; the language window's widgets without the program) run in the same
-# rounds and split the difference into fonts, widgets and the program's own work.
+# The trainer and the three floors start in turn, and the order turns by one place every round,
+# so that each program follows each of the others equally often: a program started right after
+# a similar one finds the machine warmer (in one fixed order the widgets floor, always started
+# after the text floor, used 4 ms less CPU than on its own, which made the trainer look slower).
 : >"$WORK/app" >"$WORK/floor" >"$WORK/text" >"$WORK/widgets"
+start_one() { # 0 1 2 3: the trainer, the floor, the text floor, the widgets floor
+    case $1 in
+    0) one_start Select "$APP" >>"$WORK/app" ;;
+    1) one_start Floor "$FLOOR" >>"$WORK/floor" ;;
+    2) one_start Floor "$FLOOR" text >>"$WORK/text" ;;
+    3) one_start Floor "$FLOOR" widgets >>"$WORK/widgets" ;;
+    esac
+}
 for i in $(seq "$RUNS"); do
-    if [ $((i % 2)) = 1 ]; then
-        one_start Select "$APP" >>"$WORK/app"
-        one_start Floor "$FLOOR" >>"$WORK/floor"
-    else
-        one_start Floor "$FLOOR" >>"$WORK/floor"
-        one_start Select "$APP" >>"$WORK/app"
-    fi
-    one_start Floor "$FLOOR" text >>"$WORK/text"
-    one_start Floor "$FLOOR" widgets >>"$WORK/widgets"
+    for k in 0 1 2 3; do
+        start_one $(((i + k) % 4))
+    done
 done
 APP_OK=$(wc -l <"$WORK/app")
 FLOOR_OK=$(wc -l <"$WORK/floor")
