@@ -18,6 +18,7 @@ trap 'rm -rf "$WORK"' EXIT
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 
+START_LOAD=$(cut -d" " -f1-3 /proc/loadavg)
 BENCH_FLAGS=(--benchmark_min_time=0.05 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv)
 
 # name,iterations,real_time,... rows of the medians, as "name microseconds" (or "name n/a").
@@ -81,10 +82,15 @@ while read -r name us; do
     esac
 done <"$WORK/qt"
 
-row "Start-up to mapped \"Select\" / floor (median of 15)" "$(startup startup_ratio)" "x" 1.15 "≤ 1.15 x"
-row "VmRSS with \"Select\" up / floor (median of 15)" "$(startup rss_ratio)" "x" 1.15 "≤ 1.15 x"
-row "Start-up / floor with the language window's widgets, no program" "$(startup startup_ratio_widgets)" "x" "" "—"
-row "VmRSS / floor with the language window's widgets, no program" "$(startup rss_ratio_widgets)" "x" "" "—"
+row "Start-up to mapped \"Select\" / widgets floor (median of 15)" "$(startup startup_ratio_widgets)" "x" 1.03 "≤ 1.03 x"
+row "VmRSS with \"Select\" up / widgets floor (median of 15)" "$(startup rss_ratio_widgets)" "x" 1.02 "≤ 1.02 x"
+row "CPU up to the map (schedstat) / widgets floor" "$(startup startup_run_ratio_widgets)" "x" "" "—"
+row "Start-up / bare floor (no text, no widgets)" "$(startup startup_ratio)" "x" "" "—"
+row "VmRSS / bare floor (no text, no widgets)" "$(startup rss_ratio)" "x" "" "—"
+row "OK click to the card window painted / floor (XTest, XDamage)" "$(startup ok_paint_ratio)" "x" 1.10 "≤ 1.10 x"
+for lang in German Russian Cherokee; do
+    row "NEXT WORD click to new card pixels / floor, $lang (XTest, XDamage)" "$(startup "click_ratio_$lang")" "x" 1.2 "≤ 1.2 x"
+done
 row "CPU idle at the language window, 10 s" "$(startup idle_cpu_pct)" "% of a core" 0.05 "≈ 0 (≤ 0.05 %)"
 row "CPU while the timer flashes at 714 ms, German, 10 s" "$(startup flash_text_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
 row "CPU while the timer flashes at 714 ms, Russian, 10 s" "$(startup flash_russian_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
@@ -95,9 +101,18 @@ row "CPU while the timer flashes at 714 ms, Russian, 10 s" "$(startup flash_russ
         "with one line of text $(startup startup_ms_floor_text) ms, with the language window's widgets $(startup startup_ms_floor_widgets) ms"
     echo "- VmRSS (median): cardtrainer $(startup rss_kb_cardtrainer) kB; floor $(startup rss_kb_floor) kB," \
         "with text $(startup rss_kb_floor_text) kB, with the widgets $(startup rss_kb_floor_widgets) kB"
+    echo "- CPU up to the map (median, schedstat): cardtrainer $(startup startup_run_ms_cardtrainer) ms; floor $(startup startup_run_ms_floor) ms," \
+        "with text $(startup startup_run_ms_floor_text) ms, with the widgets $(startup startup_run_ms_floor_widgets) ms"
+    echo "- OK to the card window (median): mapped $(startup ok_map_ms_cardtrainer) ms, painted $(startup ok_paint_ms_cardtrainer) ms," \
+        "CPU $(startup ok_run_ms_cardtrainer) ms; floor mapped $(startup ok_map_ms_floor) ms, painted $(startup ok_paint_ms_floor) ms, CPU $(startup ok_run_ms_floor) ms"
+    for lang in German Russian Cherokee; do
+        echo "- NEXT WORD to new card pixels, $lang (median): cardtrainer $(startup "click_ms_${lang}_cardtrainer") ms (CPU $(startup "click_run_ms_${lang}_cardtrainer") ms)," \
+            "floor $(startup "click_ms_${lang}_floor") ms (CPU $(startup "click_run_ms_${lang}_floor") ms); repaints $(startup "click_px_$lang") of $(startup "click_window_px_$lang") pixels;" \
+            "first card $(startup "first_card_ms_${lang}_cardtrainer") ms"
+    done
     echo "- Wake-ups in 10 s: idle $(startup idle_cpu_wakeups); flashing $(startup flash_text_cpu_wakeups) (German), $(startup flash_russian_cpu_wakeups) (Russian)"
     echo
-    echo "| measure | figure | target | result |"
+    echo "| measure (load average $START_LOAD at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end) | figure | target | result |"
     echo "|---|---|---|---|"
     cat "$ROWS"
 } >"$OUT"

@@ -9,14 +9,116 @@
 //   cardtrainer-floor text     the same window with one line of text: the cost of the fonts
 //   cardtrainer-floor widgets  the language window's widgets alone (two editable combo boxes
 //                              with the eight names, an OK button) without the program
+//
+// and one more gives the waits after start-up their limit:
+//   cardtrainer-floor card     the widgets window, whose OK opens a window of the card window's
+//                              size and place with its thirty widgets of the same kinds, fonts
+//                              and places in their opening look (no card bitmap, empty word
+//                              labels on their yellow); there the NEXT WORD button only sets
+//                              the word label's text, to the next of twelve words
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <cstring>
+#include <type_traits>
+
+namespace
+{
+
+QFont cardFont(int points, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Bitstream Vera Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points > 0 ? points : 8.25);
+    font.setBold(bold);
+    return font;
+}
+
+void fill(QWidget &widget, const QColor &colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+template<class W>
+W *place(QWidget *parent, int x, int y, int w, int h, const char *text = nullptr, bool visible = true)
+{
+    auto *widget = new W(parent);
+    widget->setGeometry(x, y, w, h);
+    if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QAbstractButton, W>)
+        if (text)
+            widget->setText(QString::fromLatin1(text));
+    widget->setVisible(visible);
+    return widget;
+}
+
+QFrame *frame(QWidget *parent, int x, int y, int w, int h)
+{
+    auto *f = place<QFrame>(parent, x, y, w, h);
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    fill(*f, QApplication::palette().color(QPalette::Button));
+    return f;
+}
+
+// The card window's widgets in their opening look, bottom to top as the trainer stacks them.
+QWidget *cardWindow()
+{
+    auto *window = new QWidget;
+    window->setWindowTitle(QStringLiteral("Floor card"));
+    window->setFont(cardFont(0));
+    fill(*window, QColor(255, 255, 192));
+    place<QWidget>(window, 33, -56, 774, 432);
+    frame(window, 136, 440, 105, 89);
+    frame(window, 248, 440, 137, 89);
+    frame(window, 8, 440, 121, 89);
+    place<QPushButton>(window, 16, 456, 105, 25, "MAKE LIST");
+    place<QPushButton>(window, 16, 488, 105, 25, "EXIT LIST");
+    place<QPushButton>(window, 144, 456, 89, 25, "BACK");
+    place<QPushButton>(window, 144, 488, 89, 25, "TAB");
+    auto *next = place<QPushButton>(window, 256, 456, 121, 65, "NEXT WORD");
+    QFrame *frame1 = frame(window, 392, 440, 137, 89);
+    place<QLabel>(frame1, 8, 16, 81, 25, "SHOW TRANSLATION")->setWordWrap(true);
+    place<QCheckBox>(frame1, 104, 24, 17, 17);
+    place<QLabel>(frame1, 8, 56, 81, 17, "SHUFFLE");
+    place<QCheckBox>(frame1, 104, 56, 17, 17);
+    QFrame *frame3 = frame(window, 536, 440, 145, 89);
+    place<QSlider>(frame3, 8, 16, 129, 17)->setOrientation(Qt::Horizontal);
+    place<QPushButton>(frame3, 8, 40, 129, 17, "TIMER");
+    place<QPushButton>(frame3, 8, 64, 129, 17, "PAUSE");
+    QFrame *frame2 = frame(window, 688, 440, 97, 89);
+    place<QPushButton>(frame2, 8, 16, 81, 25, "HELP");
+    place<QPushButton>(frame2, 8, 56, 81, 25, "EXIT");
+    for (int i = 0; i < 4; ++i)
+        place<QLabel>(window, 0, 0, 1, 1, nullptr, false);
+    auto *word = place<QLabel>(window, 112, 136, 593, 57);
+    word->setFont(cardFont(36, true));
+    fill(*word, QColor(255, 255, 128));
+    auto *translation = place<QLabel>(window, 593, 253, 3, 3);
+    translation->setFont(cardFont(18));
+    fill(*translation, QColor(255, 255, 128));
+    place<QWidget>(window, 744, 80, 17, 17, nullptr, false);
+    place<QLabel>(window, 48, 344, 41, 25, nullptr, false);
+    place<QTextEdit>(window, 48, 144, 697, 233, nullptr, false);
+    QObject::connect(next, &QPushButton::clicked, word, [word] {
+        static const char *const words[] = {"WER", "WAS", "WANN", "WO", "WIE", "WARUM", "JA", "NEIN", "BITTE", "DANKE", "GUT", "HALLO"};
+        static int n = 0;
+        word->setText(QString::fromLatin1(words[n++ % 12]));
+    });
+    window->setGeometry(10, 13, 861, 525);
+    return window;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -28,7 +130,7 @@ int main(int argc, char **argv)
     if (std::strcmp(variant, "text") == 0) {
         auto *label = new QLabel(QStringLiteral("Language You Speak?"), &window);
         label->move(16, 24);
-    } else if (std::strcmp(variant, "widgets") == 0) {
+    } else if (std::strcmp(variant, "widgets") == 0 || std::strcmp(variant, "card") == 0) {
         window.setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
         for (int top : {24, 104}) {
             auto *combo = new QComboBox(&window);
@@ -40,6 +142,11 @@ int main(int argc, char **argv)
         }
         auto *ok = new QPushButton(QStringLiteral("OK"), &window);
         ok->setGeometry(104, 184, 65, 33);
+        if (std::strcmp(variant, "card") == 0)
+            QObject::connect(ok, &QPushButton::clicked, &window, [&window] {
+                cardWindow()->show();
+                window.hide();
+            });
     }
     window.show();
     return app.exec();

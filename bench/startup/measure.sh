@@ -8,9 +8,12 @@
 #
 # After a warm-up, the trainer (window "Select") and the floor (window "Floor") start in turn,
 # RUNS times each, so both see the same machine; wait-map times each start to the MapNotify of
-# the window and reads VmRSS once the first paint is done. Two further floors in the same rounds
-# (one line of text; the language window's widgets without the program) split the difference
-# into the fonts, the widgets and the program's own work. Then the trainer's CPU is read over
+# the window, reads the CPU its threads have used by then (schedstat) and VmRSS once the first
+# paint is done. Two further floors in the same rounds (one line of text; the language window's
+# widgets without the program, the reference for the targets) split the difference into the
+# fonts, the widgets and the program's own work. Then wait-click times, through real clicks, OK
+# to the card window painted and NEXT WORD to the card's new pixels (German, Russian, Cherokee)
+# against the floor's card window. Last, the trainer's CPU is read over
 # CT_BENCH_HOLD_MS (default 10000) while it sits idle at the language window, and while the timer
 # flashes at its fastest setting (slider at 10) for a text language and for Russian.
 # Human-readable lines go to stderr; one "result KEY VALUE" line per figure goes to stdout.
@@ -77,15 +80,16 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null; 
 fi
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || log "no session bus: each start also looks for one"
 
-# One start of PROGRAM; prints "map_ms rss_kb" or nothing when the window never came.
+# One start of PROGRAM; prints "map_ms rss_kb map_run_ms" or nothing when the window never came.
 one_start() { # TITLE PROGRAM [ARGS...]
     local line title=$1
     shift
     line=$("$WAITMAP" --title "$title" --settle "$SETTLE_MS" --timeout 20000 -- "$@" 2>>"$WORK/errors") || return 1
-    local map rss
+    local map rss run
     map=$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")
     rss=$(sed -n 's/.*settled_kb=\([0-9]*\).*/\1/p' <<<"$line")
-    echo "$map $rss"
+    run=$(sed -n 's/.*map_run_ms=\([0-9.]*\).*/\1/p' <<<"$line")
+    echo "$map $rss $run"
 }
 
 median() { # numbers on stdin
@@ -102,20 +106,23 @@ for _ in 1 2 3; do
     one_start Floor "$FLOOR" widgets >/dev/null
 done
 
-# The trainer and the floor alternate, each going first every other round; the two further
-# floors (a line of text; the language window's widgets without the program) run in the same
-# rounds and split the difference into fonts, widgets and the program's own work.
+# The trainer and the three floors start in turn, and the order turns by one place every round,
+# so that each program follows each of the others equally often: a program started right after
+# a similar one finds the machine warmer (in one fixed order the widgets floor, always started
+# after the text floor, used 4 ms less CPU than on its own, which made the trainer look slower).
 : >"$WORK/app" >"$WORK/floor" >"$WORK/text" >"$WORK/widgets"
+start_one() { # 0 1 2 3: the trainer, the floor, the text floor, the widgets floor
+    case $1 in
+    0) one_start Select "$APP" >>"$WORK/app" ;;
+    1) one_start Floor "$FLOOR" >>"$WORK/floor" ;;
+    2) one_start Floor "$FLOOR" text >>"$WORK/text" ;;
+    3) one_start Floor "$FLOOR" widgets >>"$WORK/widgets" ;;
+    esac
+}
 for i in $(seq "$RUNS"); do
-    if [ $((i % 2)) = 1 ]; then
-        one_start Select "$APP" >>"$WORK/app"
-        one_start Floor "$FLOOR" >>"$WORK/floor"
-    else
-        one_start Floor "$FLOOR" >>"$WORK/floor"
-        one_start Select "$APP" >>"$WORK/app"
-    fi
-    one_start Floor "$FLOOR" text >>"$WORK/text"
-    one_start Floor "$FLOOR" widgets >>"$WORK/widgets"
+    for k in 0 1 2 3; do
+        start_one $(((i + k) % 4))
+    done
 done
 APP_OK=$(wc -l <"$WORK/app")
 FLOOR_OK=$(wc -l <"$WORK/floor")
@@ -132,12 +139,22 @@ APP_KB=$(col 2 "$WORK/app")
 FLOOR_KB=$(col 2 "$WORK/floor")
 TEXT_KB=$(col 2 "$WORK/text")
 WIDGETS_KB=$(col 2 "$WORK/widgets")
+APP_RUN=$(col 3 "$WORK/app")
+FLOOR_RUN=$(col 3 "$WORK/floor")
+TEXT_RUN=$(col 3 "$WORK/text")
+WIDGETS_RUN=$(col 3 "$WORK/widgets")
 log "start-up to map, median of $RUNS: cardtrainer $APP_MS ms, floor $FLOOR_MS ms (with text $TEXT_MS, with the widgets $WIDGETS_MS)"
+log "CPU up to the map (schedstat):    cardtrainer $APP_RUN ms, floor $FLOOR_RUN ms (with text $TEXT_RUN, with the widgets $WIDGETS_RUN)"
 log "VmRSS with the window up:         cardtrainer $APP_KB kB, floor $FLOOR_KB kB (with text $TEXT_KB, with the widgets $WIDGETS_KB)"
 result startup_ms_cardtrainer "$APP_MS"
 result startup_ms_floor "$FLOOR_MS"
 result startup_ms_floor_text "$TEXT_MS"
 result startup_ms_floor_widgets "$WIDGETS_MS"
+result startup_run_ms_cardtrainer "$APP_RUN"
+result startup_run_ms_floor "$FLOOR_RUN"
+result startup_run_ms_floor_text "$TEXT_RUN"
+result startup_run_ms_floor_widgets "$WIDGETS_RUN"
+result startup_run_ratio_widgets "$(ratio "$APP_RUN" "$WIDGETS_RUN")"
 result startup_ratio "$(ratio "$APP_MS" "$FLOOR_MS")"
 result startup_ratio_widgets "$(ratio "$APP_MS" "$WIDGETS_MS")"
 result rss_kb_cardtrainer "$APP_KB"
@@ -146,6 +163,70 @@ result rss_kb_floor_text "$TEXT_KB"
 result rss_kb_floor_widgets "$WIDGETS_KB"
 result rss_ratio "$(ratio "$APP_KB" "$FLOOR_KB")"
 result rss_ratio_widgets "$(ratio "$APP_KB" "$WIDGETS_KB")"
+
+# The waits after start-up, through real clicks: OK to the card window mapped and painted, and
+# NEXT WORD to the card's new pixels, against the floor whose card window has the same widgets
+# and whose NEXT WORD only sets a label's text. Sessions alternate between the trainer and the
+# floor, CLICK_SESSIONS of each per language with CLICKS clicks each; the OK wait is timed once
+# per session. The card is what lies above the buttons' frames: window pixels 0,0 to 861,440.
+CLICKS=${CT_BENCH_CLICKS:-25}
+CLICK_SESSIONS=${CT_BENCH_CLICK_SESSIONS:-2}
+WAITCLICK=$BUILD/bench/wait-click
+click_session() { # OUT LANGUAGE app|floor
+    local setup="xdotool mousemove --window \$WIN 128 34 click 1 key ctrl+a type --delay 5 English; xdotool mousemove --window \$WIN 128 114 click 1 key ctrl+a type --delay 5 '$2'"
+    local common=(--ok 136,200 --next 316,488 --region 0,0,861,440 --clicks "$CLICKS")
+    if [ "$3" = app ]; then
+        "$WAITCLICK" --first Select --card 'Vocarta Demo!' --setup "$setup" "${common[@]}" -- "$APP" 2>>"$WORK/errors" >>"$1"
+    else
+        "$WAITCLICK" --first Floor --card 'Floor card' "${common[@]}" -- "$FLOOR" card 2>>"$WORK/errors" >>"$1"
+    fi
+}
+values() { # KEY FILE: every value of KEY, one a line
+    sed -n "s/.*\b$1=\([0-9.,]*\).*/\1/p" "$2" | tr ',' '\n' | sed '/^$/d'
+}
+if [ -x "$WAITCLICK" ]; then
+    : >"$WORK/ok-app" >"$WORK/ok-floor"
+    for lang in German Russian Cherokee; do
+        : >"$WORK/click-app-$lang" >"$WORK/click-floor-$lang"
+        for i in $(seq "$CLICK_SESSIONS"); do
+            if [ $((i % 2)) = 1 ]; then
+                click_session "$WORK/click-app-$lang" "$lang" app
+                click_session "$WORK/click-floor-$lang" "$lang" floor
+            else
+                click_session "$WORK/click-floor-$lang" "$lang" floor
+                click_session "$WORK/click-app-$lang" "$lang" app
+            fi
+        done
+        cat "$WORK/click-app-$lang" >>"$WORK/ok-app"
+        cat "$WORK/click-floor-$lang" >>"$WORK/ok-floor"
+        A=$(values click_ms "$WORK/click-app-$lang" | median)
+        F=$(values click_ms "$WORK/click-floor-$lang" | median)
+        AR=$(values click_run_ms "$WORK/click-app-$lang" | median)
+        FR=$(values click_run_ms "$WORK/click-floor-$lang" | median)
+        PX=$(values click_px "$WORK/click-app-$lang" | median)
+        WPX=$(values window_px "$WORK/click-app-$lang" | median)
+        log "NEXT WORD to new card pixels, $lang, median of $(values click_ms "$WORK/click-app-$lang" | wc -l): cardtrainer $A ms (CPU $AR ms), floor $F ms (CPU $FR ms); the trainer repaints $PX of $WPX pixels"
+        result "click_ms_${lang}_cardtrainer" "$A"
+        result "click_ms_${lang}_floor" "$F"
+        result "click_run_ms_${lang}_cardtrainer" "$AR"
+        result "click_run_ms_${lang}_floor" "$FR"
+        result "click_ratio_$lang" "$(ratio "$A" "$F")"
+        result "click_px_$lang" "$PX"
+        result "click_window_px_$lang" "$WPX"
+        result "first_card_ms_${lang}_cardtrainer" "$(values first_card_ms "$WORK/click-app-$lang" | median)"
+        result "first_card_ms_${lang}_floor" "$(values first_card_ms "$WORK/click-floor-$lang" | median)"
+    done
+    for key in ok_map_ms ok_paint_ms ok_run_ms; do
+        result "${key}_cardtrainer" "$(values "$key" "$WORK/ok-app" | median)"
+        result "${key}_floor" "$(values "$key" "$WORK/ok-floor" | median)"
+    done
+    A=$(values ok_paint_ms "$WORK/ok-app" | median)
+    F=$(values ok_paint_ms "$WORK/ok-floor" | median)
+    log "OK to the card window painted, median of $(values ok_paint_ms "$WORK/ok-app" | wc -l): cardtrainer $A ms, floor $F ms"
+    result ok_paint_ratio "$(ratio "$A" "$F")"
+else
+    log "measure.sh: $WAITCLICK is missing (libxtst-dev, libxdamage-dev): the waits after OK and after a click are not measured"
+fi
 
 # CPU over the hold, as a percentage of one core; "n/a" when the run failed, or when a driven
 # run saw too few wake-ups to have ticked at all.

@@ -10,6 +10,8 @@
 // Then it prints one line of key=value pairs:
 //   map_ms       time from just before fork() to the MapNotify
 //   rss_kb       the program's VmRSS at that moment
+//   map_run_ms   the CPU its threads have used by then (schedstat), the program's own work
+//                with the toolkit's, which other programs on the machine disturb far less
 //   settled_kb   its VmRSS --settle milliseconds later (default 500), once the first paint is done
 // With --drive, CMD runs through /bin/sh after the settle (with WIN and CHILD_PID in its
 // environment) and must end before the hold starts. With --hold, it then waits that long and
@@ -20,31 +22,25 @@
 // Finally the program is ended (SIGTERM, then SIGKILL). Exit status 0 on success, 1 when the
 // program ended or the timeout passed before the window appeared, 2 for bad arguments.
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "x_wait.h"
 
-#include <cerrno>
+#include <X11/Xlib.h>
+
+#include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <dirent.h>
-#include <fstream>
 #include <poll.h>
 #include <set>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using namespace xwait;
 
 struct Options {
     std::string title;
@@ -55,105 +51,6 @@ struct Options {
     int holdMs = 0;
     std::vector<char *> command;
 };
-
-int ignoreXErrors(Display *, XErrorEvent *)
-{
-    return 0; // a window may vanish between its event and our question about it
-}
-
-std::string windowName(Display *display, Window window)
-{
-    static const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    static const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    std::string name;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success && data) {
-        if (type == utf8 && format == 8)
-            name.assign(reinterpret_cast<char *>(data), count);
-        XFree(data);
-    }
-    if (name.empty()) {
-        char *old = nullptr;
-        if (XFetchName(display, window, &old) && old) {
-            name = old;
-            XFree(old);
-        }
-    }
-    return name;
-}
-
-long statusField(pid_t pid, const char *key)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    const std::size_t n = std::strlen(key);
-    while (std::getline(in, line))
-        if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':')
-            return std::strtol(line.c_str() + n + 1, nullptr, 10);
-    return -1;
-}
-
-struct CpuSample {
-    double cpuMs = 0;
-    double runMs = 0;
-    long switches = 0;
-};
-
-CpuSample cpuOf(pid_t pid)
-{
-    CpuSample s;
-    {
-        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // Fields after the command name, which sits in parentheses and may hold blanks.
-        const auto close = all.rfind(')');
-        if (close != std::string::npos) {
-            std::istringstream rest(all.substr(close + 2));
-            std::string field;
-            std::vector<std::string> f;
-            while (rest >> field)
-                f.push_back(field);
-            // f[0] is field 3 (state); utime and stime are fields 14 and 15.
-            if (f.size() > 12)
-                s.cpuMs = (std::stod(f[11]) + std::stod(f[12])) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-        }
-    }
-    const std::string taskDir = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR *dir = opendir(taskDir.c_str())) {
-        while (dirent *entry = readdir(dir)) {
-            if (entry->d_name[0] == '.')
-                continue;
-            const std::string task = taskDir + "/" + entry->d_name;
-            std::ifstream sched(task + "/schedstat");
-            double ns = 0;
-            if (sched >> ns)
-                s.runMs += ns / 1e6;
-            std::ifstream status(task + "/status");
-            std::string line;
-            while (std::getline(status, line))
-                if (line.find("ctxt_switches:") != std::string::npos)
-                    s.switches += std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
-        }
-        closedir(dir);
-    }
-    return s;
-}
-
-void endChild(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 bool parse(int argc, char **argv, Options &o)
 {
@@ -199,28 +96,21 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "wait-map: cannot open display\n");
         return 1;
     }
-    XSetErrorHandler(ignoreXErrors);
+    ignoreXErrors(display);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
     const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child < 0) {
-        std::perror("wait-map: fork");
+    const pid_t child = spawn(display, opt.command);
+    if (child < 0)
         return 1;
-    }
-    if (child == 0) {
-        close(ConnectionNumber(display));
-        execvp(opt.command[0], opt.command.data());
-        std::fprintf(stderr, "wait-map: cannot run %s: %s\n", opt.command[0], std::strerror(errno));
-        _exit(127);
-    }
 
     std::set<Window> mapped;
     Window found = None;
     double mapMs = 0;
     long rssAtMap = -1;
+    double runAtMap = 0;
     const auto deadline = start + std::chrono::milliseconds(opt.timeoutMs);
     while (found == None) {
         while (XPending(display) && found == None) {
@@ -240,8 +130,9 @@ int main(int argc, char **argv)
             }
             if (candidate != None && (opt.anyTitle || windowName(display, candidate) == opt.title)) {
                 found = candidate;
-                mapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                mapMs = msSince(start);
                 rssAtMap = statusField(child, "VmRSS");
+                runAtMap = cpuOf(child).runMs;
             }
         }
         if (found != None)
@@ -265,7 +156,7 @@ int main(int argc, char **argv)
 
     std::this_thread::sleep_for(std::chrono::milliseconds(opt.settleMs));
     const long settled = statusField(child, "VmRSS");
-    std::printf("map_ms=%.2f rss_kb=%ld settled_kb=%ld", mapMs, rssAtMap, settled);
+    std::printf("map_ms=%.2f rss_kb=%ld settled_kb=%ld map_run_ms=%.3f", mapMs, rssAtMap, settled, runAtMap);
 
     int rc = 0;
     if (!opt.drive.empty()) {

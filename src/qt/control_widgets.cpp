@@ -98,6 +98,8 @@ void CardImage::setBitmap(int id)
     if (id == m_bitmap)
         return;
     m_bitmap = id;
+    // A card covers its whole box: what lies beneath need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, id > 0);
     update();
 }
 
@@ -132,10 +134,11 @@ void CardImage::paintEvent(QPaintEvent *)
         return;
     const qreal ratio = devicePixelRatioF();
     const QPixmap &pixmap = stretched(m_bitmap, (QSizeF(size()) * ratio).toSize(), ratio);
-    if (pixmap.isNull())
-        return;
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), pixmap);
+    if (pixmap.isNull())
+        painter.fillRect(rect(), palette().window()); // the back colour a missing card leaves
+    else
+        painter.drawPixmap(QPoint(0, 0), pixmap);
 }
 
 void PictureView::setPicture(const QImage &picture, const QString &problem)

@@ -8,6 +8,9 @@
 #include <QCommandLineParser>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -95,8 +98,19 @@ private:
     static inline std::vector<Held> s_held;
 };
 
-// Sets the window icon once the first window has been painted. Looking the icon up in the icon
-// theme reads the theme's index and decodes the picture: done earlier, it would hold back the
+// The window icon: the program's own, built in as 64 x 64 RGBA pixels. The icon theme would parse
+// its whole index, and decoding a picture would load every image-format plug-in, for an icon the
+// program already has; the launcher's entry still names the theme's icon.
+QIcon builtInIcon()
+{
+    constexpr int Side = 64;
+    const QByteArray pixels = QResource(QStringLiteral(":/icons/cardtrainer-64.rgba")).uncompressedData();
+    if (pixels.size() != Side * Side * 4)
+        return {};
+    return QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()), Side, Side, QImage::Format_RGBA8888).copy()));
+}
+
+// Sets the window icon once the first window has been painted, so that it never holds back the
 // first window's contents. An icon set on the application reaches the windows already shown.
 class IconAfterFirstPaint : public QObject
 {
@@ -106,8 +120,7 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             QCoreApplication::instance()->removeEventFilter(this);
             // After the whole window is painted and on the screen.
-            QTimer::singleShot(
-                0, [] { QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cardtrainer"), QIcon(QStringLiteral(":/icons/cardtrainer.png")))); });
+            QTimer::singleShot(0, [] { QApplication::setWindowIcon(builtInIcon()); });
         }
         return false;
     }

@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
@@ -21,7 +20,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 
 namespace ct
 {
@@ -32,18 +30,6 @@ namespace
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString installedFamily(const std::string &family)
-{
-    static std::map<std::string, QString> chosen;
-    const auto it = chosen.find(family);
-    if (it != chosen.end())
-        return it->second;
-    const QString requested = QString::fromStdString(family);
-    const QString family2 = QFontDatabase::hasFamily(requested) ? requested : QStringLiteral("DejaVu Sans");
-    chosen.emplace(family, family2);
-    return family2;
 }
 
 // A label draws its caption with a pixel of air on either side.
@@ -68,7 +54,9 @@ int toPixels(int twips)
 
 QFont qtFont(const Font &font)
 {
-    QFont f(installedFamily(font.family));
+    // Qt takes the first family of the list that is installed, without a look-up of our own.
+    QFont f;
+    f.setFamilies({QString::fromStdString(font.family), QStringLiteral("DejaVu Sans")});
     f.setPointSizeF(font.size > 0 ? font.size : 8.25);
     f.setBold(font.bold);
     return f;
