@@ -19,6 +19,7 @@ constexpr int French = 3;
 
 constexpr int LastMorseCode = 184;
 constexpr int CycleLength = 12;
+constexpr int RussianPictures = 12;
 
 } // namespace
 
@@ -43,6 +44,13 @@ void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
             speakId = num(Text3);
             wordNo = 1;
             put(Text17, 1);
+        }
+        // The picture number follows the timer and BACK, not wordNo, so it can pass the twelfth
+        // picture before the cycle ends. It counts round the twelve pictures, as under the timer
+        // and in a list, and the translation is the one of the picture shown.
+        if (picNo > RussianPictures) {
+            picNo = (picNo - 1) % RussianPictures + 1;
+            speakId = num(Text3) + picNo - 1;
         }
         // 3. A French speaker gets the French word of the picture, ids 137..148.
         if (speakLangV == French) {

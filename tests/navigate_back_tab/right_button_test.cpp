@@ -94,6 +94,27 @@ TEST_P(RightButton, ShowsTranslationWhileHeld)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RightButton, testing::ValuesIn(RightButtonCases), RowName());
 
+// Before the first NEXT WORD the registers hold no picture: the right button shows the first
+// picture of the list, not a picture number the folder does not have.
+TEST(RightButtonBeforeFirstCard, ShowsTheFirstPicture)
+{
+    const struct {
+        const char *learn;
+        std::string file;
+    } rows[] = {{"Russian", russianFile(1)}, {"Cherokee", cherokeeFile(11)}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.learn);
+        CardSession s("English", row.learn);
+        frmDUseFlash &w = s.card();
+        s.press(w.cmdNextL, Right);
+        EXPECT_EQ(w.Picture1.file(), row.file);
+        EXPECT_TRUE(w.Picture1.loaded());
+        EXPECT_TRUE(w.Picture1.visible);
+        s.release(w.cmdNextL, Right);
+        EXPECT_EQ(w.Picture1.file(), row.file);
+    }
+}
+
 // After a right press and release the next NEXT WORD goes on with the next word of the cycle.
 TEST(RightButtonThenNextWord, GoesOnWithTheNextWord)
 {
