@@ -36,14 +36,15 @@ void frmDUseFlash::cmdNextL_MouseDown(int button)
             cherPicNo = num(Text22);
         else if (num(Text2) == Russian)
             picNo = num(Text22);
+        else
+            learnId = num(Text22);
         // Before the first card Text22 holds no picture; like the text and Cherokee cards, whose
         // card routines show their first word for an id still unset, the card shows picture 1.
         // rDoPrint reads the picture from Text22.
         if (num(Text2) == Russian && picNo < 1) {
             picNo = 1;
             put(Text22, picNo);
-        } else
-            learnId = num(Text22);
+        }
         // The Cherokee cycle has run out: start it again.
         if (num(Text2) == Cherokee && stepNo == 13) {
             speakId = 149;

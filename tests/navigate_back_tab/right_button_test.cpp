@@ -68,6 +68,7 @@ TEST_P(RightButton, ShowsTranslationWhileHeld)
     const std::string word = w.Label1.caption();
     const std::string picture = w.Picture1.file();
     const int wordNo = w.wordNo;
+    const int learnId = w.learnId;
     w.Text16.text = "9";
 
     s.press(w.cmdNextL, c.button);
@@ -90,6 +91,10 @@ TEST_P(RightButton, ShowsTranslationWhileHeld)
     EXPECT_EQ(w.Label1.caption(), word);
     EXPECT_EQ(w.Picture1.file(), picture);
     EXPECT_EQ(w.wordNo, c.wordNoAfter == Unchanged ? wordNo : c.wordNoAfter);
+    // A picture card reloads only its picture number; learnId stays what NEXT WORD left.
+    if (pictureCard) {
+        EXPECT_EQ(int(w.learnId), learnId);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RightButton, testing::ValuesIn(RightButtonCases), RowName());
