@@ -356,5 +356,31 @@ TEST_P(ListAgain, AsksAgainAndCountsOn)
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListAgain, testing::ValuesIn(AgainCases), RowName());
 
+// A Cherokee offset carried so far that the new list's first picture would lie past the last
+// picture: the list starts at its base, as any Cherokee list that would pass picture 22 does,
+// and goes on from there.
+TEST(CherokeeListAgain, PastTheLastPictureStartsAtTheBase)
+{
+    CardRun run("Cherokee", "Cherokee");
+    frmDUseFlash &w = run.w();
+    w.Check1.value = 1;
+    run.next(2);
+    run.makeList("9");
+    for (int i = 1; i < 8; ++i)
+        run.listStep();
+    ASSERT_EQ(int(w.listOffset), 8);
+    run.click(w.cmdXList);
+    run.next(8);
+    run.tk.takeDialogs();
+
+    run.makeList("1");
+    EXPECT_EQ(shownOn(run), (Shown {cherokeeFile(20), "Qua"}));
+    EXPECT_EQ(int(w.listOffset), 0);
+    run.listStep();
+    EXPECT_EQ(shownOn(run), (Shown {cherokeeFile(21), "S"}));
+    run.listStep();
+    EXPECT_EQ(shownOn(run), (Shown {cherokeeFile(20), "Qua"}));
+}
+
 } // namespace
 } // namespace ct::test
