@@ -152,8 +152,18 @@ void markListStep(frmDUseFlash &w)
     }
 }
 
+// Whether a list position is at its end. From the second click of a list on, a position at or
+// past the end starts the list over, so an offset carried over from an earlier, longer list
+// wraps instead of walking into the next language's words. The click that makes the list keeps
+// the exact test: its first word lies listOffset places after the cycle word, however far the
+// offset carried over from an earlier list takes it.
+bool atListEnd(int position, int end, bool listJustMade)
+{
+    return listJustMade ? position == end : position >= end;
+}
+
 // The text languages and Morse Code: the word listOffset places after the cycle word wordNo.
-void textListStep(frmDUseFlash &w)
+void textListStep(frmDUseFlash &w, bool listJustMade)
 {
     using F = frmDUseFlash;
     F::put(w.Text21, ListStepCaller);
@@ -180,9 +190,7 @@ void textListStep(frmDUseFlash &w)
         w.stepNo = 1;
     }
 
-    // The list starts over at its end; an offset carried over from an earlier, longer list can
-    // already be past the end, and would otherwise never wrap.
-    if (w.learnId >= w.listBaseId + w.listCount) {
+    if (atListEnd(w.learnId, w.listBaseId + w.listCount, listJustMade)) {
         w.learnId = w.listBaseId;
         w.nextSpeakId = w.listBaseSpeakId;
         w.listOffset = 0;
@@ -211,7 +219,7 @@ void textListStep(frmDUseFlash &w)
     w.DoPrint();
 }
 
-void russianListStep(frmDUseFlash &w)
+void russianListStep(frmDUseFlash &w, bool listJustMade)
 {
     using F = frmDUseFlash;
     if (const ListCardRow *row = rowOf(w.cardPos)) {
@@ -228,8 +236,7 @@ void russianListStep(frmDUseFlash &w)
     w.speakId = w.listBaseSpeakId + w.listOffset;
     w.picNo = w.listBaseId + w.listOffset;
 
-    // At or past the end (see the text step) the list starts over.
-    if (w.picNo >= w.listBaseId + w.listCount + 1) {
+    if (atListEnd(w.picNo, w.listBaseId + w.listCount + 1, listJustMade)) {
         w.listOffset = 1;
         w.picNo = w.listBaseId + 1;
         w.speakId = w.listBaseSpeakId + 1;
@@ -255,7 +262,7 @@ void russianListStep(frmDUseFlash &w)
     w.rDoPrint();
 }
 
-void cherokeeListStep(frmDUseFlash &w)
+void cherokeeListStep(frmDUseFlash &w, bool listJustMade)
 {
     using F = frmDUseFlash;
     w.cardPos = F::num(w.Text5);
@@ -291,7 +298,7 @@ void cherokeeListStep(frmDUseFlash &w)
     } else {
         // The list starts over at its end, and also where it would pass the last picture: the
         // length check lets a list reach 23, which names no picture.
-        if (w.cherPicNo >= w.listBaseId + w.listCount + 1 || w.cherPicNo > CherokeeLastPicture) {
+        if (atListEnd(w.cherPicNo, w.listBaseId + w.listCount + 1, listJustMade) || w.cherPicNo > CherokeeLastPicture) {
             w.cherPicNo = w.listBaseId;
             w.speakId = w.listBaseSpeakId;
             w.listOffset = 0;
@@ -363,6 +370,7 @@ void frmDUseFlash::cmdListn_Click()
 
     listOffset = listOffset + 1;
 
+    bool listJustMade = false;
     if ((listOffset == 1 || num(Text16) == NormalMode) && num(Text16) != ListMode) {
         if (learnLangV < Russian || learnLangV == MorseCode) {
             learnId = num(Text22);
@@ -393,6 +401,7 @@ void frmDUseFlash::cmdListn_Click()
         listCount = count;
         put(Text4, listCount);
         cmdListn.caption = "Next Word";
+        listJustMade = true;
     }
 
     put(Text16, ListMode);
@@ -401,13 +410,13 @@ void frmDUseFlash::cmdListn_Click()
 
     const double learnCode = num(Text2);
     if (learnCode == Cherokee) {
-        cherokeeListStep(*this);
+        cherokeeListStep(*this, listJustMade);
         listStepEnd(*this);
     } else if (learnCode < Russian || learnCode == MorseCode) {
-        textListStep(*this);
+        textListStep(*this, listJustMade);
         listStepEnd(*this);
     } else if (learnCode == Russian) {
-        russianListStep(*this);
+        russianListStep(*this, listJustMade);
         listStepEnd(*this);
     }
 }

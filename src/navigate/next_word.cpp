@@ -37,6 +37,7 @@ constexpr std::array<std::string_view, 5> LanguageLetters = {"E", "G", "S", "F",
 constexpr int Russian = 5;
 constexpr int Cherokee = 6;
 constexpr int MorseCode = 7;
+constexpr int CycleLength = 12;
 
 constexpr int ListLeft = 14; // Text20, after EXIT LIST or PAUSE
 constexpr int ListUnderway = 20; // Text20, while MAKE LIST makes a list
@@ -65,8 +66,11 @@ void frmDUseFlash::cmdNextL_Click()
     speakFirstV = num(Text3);
     learnFirstV = num(Text8);
 
-    if (wordNo == 12)
-        wordNo = 0;
+    // After the twelfth word the cycle starts again. The catch-up after PAUSE adds the ticks to
+    // wordNo and can take it past 12; it then counts round the cycle, so this click still shows
+    // a word of the list.
+    if (wordNo >= CycleLength)
+        wordNo = wordNo % CycleLength;
     wordNo = wordNo + 1;
     clickNo = clickNo + 1;
     put(Text16, 1);

@@ -23,16 +23,14 @@ constexpr int MorseCode = 7;
 void frmDUseFlash::cmdNextL_MouseDown(int button)
 {
     if (button == RightButton) {
-        // 1.
         Label7.enabled = true;
         Label7.visible = true;
-        // 2. Tells rDoPrint the translation was asked for by the right button.
+        // Tells rDoPrint the translation was asked for by the right button.
         if (learnLangV == Russian)
             put(Text4, 4);
-        // 3.
         cardPos = num(Text5);
         put(Text7, 1);
-        // 4. The ids of the card on show.
+        // The ids of the card on show.
         speakId = num(Text19);
         if (num(Text2) == Cherokee)
             cherPicNo = num(Text22);
@@ -40,14 +38,21 @@ void frmDUseFlash::cmdNextL_MouseDown(int button)
             picNo = num(Text22);
         else
             learnId = num(Text22);
-        // 5. The Cherokee cycle has run out: start it again.
+        // Before the first card Text22 holds no picture; like the text and Cherokee cards, whose
+        // card routines show their first word for an id still unset, the card shows picture 1.
+        // rDoPrint reads the picture from Text22.
+        if (num(Text2) == Russian && picNo < 1) {
+            picNo = 1;
+            put(Text22, picNo);
+        }
+        // The Cherokee cycle has run out: start it again.
         if (num(Text2) == Cherokee && stepNo == 13) {
             speakId = 149;
             cherPicNo = 0;
             wordNo = 0;
             stepNo = 0;
         }
-        // 6. Morse Code at the end of its cycle goes back to the first letter.
+        // Morse Code at the end of its cycle goes back to the first letter.
         if (num(Text2) == MorseCode) {
             if (num(Text17) == 12)
                 put(Text17, 1);
@@ -59,7 +64,7 @@ void frmDUseFlash::cmdNextL_MouseDown(int button)
                 wordNo = 1;
             }
         }
-        // 7. Draw the card again with the translation.
+        // Draw the card again with the translation.
         if (num(Text2) == MorseCode) {
             // The letter whose code is on show.
             speakId = num(Text17) + 160;
@@ -90,10 +95,9 @@ void frmDUseFlash::cmdNextL_MouseDown(int button)
                 put(Text4, 0);
             }
         }
-        // 8.
         put(Text19, speakId);
     }
-    // 9. Every button.
+    // Every press, of any button, leaves the mode tag at normal.
     put(Text16, 1);
 }
 

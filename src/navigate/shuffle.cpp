@@ -154,9 +154,9 @@ void frmDUseFlash::nextWordShufflePath()
     put(Text5, cardPos);
 
     if (learnLangV != Russian) {
-        // The word was drawn at random, so it is neither a timer card (Text21 31) nor a card to
-        // catch up after PAUSE (Text4 16); either tag would move DoPrint's ids off the word drawn.
-        put(Text4, 0);
+        // The word was drawn at random, so it is no timer card (Text21 31), whose ids would move
+        // DoPrint's card off the word drawn. A PAUSE mark (Text4 16) stays: DoPrint moves the
+        // drawn word on by the ticks taken, round the list.
         put(Text21, 0);
         // DoPrint rebuilds a Morse Code card from nextSpeakId - 1; point it at the letter drawn.
         if (learnLangV == MorseCode)

@@ -19,54 +19,54 @@ constexpr int French = 3;
 
 constexpr int LastMorseCode = 184;
 constexpr int CycleLength = 12;
+constexpr int RussianPictures = 12;
 
 } // namespace
 
 void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
 {
-    // Common part 1 and 2.
     cmdListn.enabled = false;
     cmdBack1.enabled = false;
     cmdXList.enabled = false;
     RichTextBox1.visible = false;
     Label7.visible = false;
 
-    // 3.
     if (learnLangV == Russian) {
-        // 1.
         picNo += 3;
         speakId += 3;
         wordNo += 3;
-        // 2. End of the cycle.
+        // End of the cycle.
         if (wordNo >= CycleLength) {
             picNo = 1;
             speakId = num(Text3);
             wordNo = 1;
             put(Text17, 1);
         }
-        // 3. A French speaker gets the French word of the picture, ids 137..148.
+        // The picture number follows the timer and BACK, not wordNo, so it can pass the twelfth
+        // picture before the cycle ends. It counts round the twelve pictures, as under the timer
+        // and in a list, and the translation is the one of the picture shown.
+        if (picNo > RussianPictures) {
+            picNo = (picNo - 1) % RussianPictures + 1;
+            speakId = num(Text3) + picNo - 1;
+        }
+        // A French speaker gets the French word of the picture, ids 137..148.
         if (speakLangV == French) {
             speakId = picNo + 136;
             if (picNo > 12)
                 picNo = 1;
         }
-        // 4. to 6.
         Label7.visible = true;
         Label7.setCaption(text(speakId));
         Picture1.loadPicture(russianPicture(picNo));
         put(Text18, speakId);
         put(Text19, speakId);
         put(Text22, picNo);
-        // 7.
         put(Text17, num(Text17) + 3);
         put(Text21, num(Text17));
-        // 8.
         Label8.setCaption(decimalText(picNo));
         Label8.visible = true;
-        // 9.
         rDoPrint();
     } else if (learnLangV == Cherokee) {
-        // 1. to 3.
         cherPicNo = num(Text22) + 3;
         speakId = num(Text19) + 3;
         wordNo += 3;
@@ -75,7 +75,7 @@ void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
         put(Text22, cherPicNo);
         put(Text17, num(Text17) + 3);
         put(Text21, num(Text17));
-        // 4. End of the cycle.
+        // End of the cycle.
         if (wordNo >= CycleLength) {
             cherPicNo = num(Text8);
             speakId = num(Text3);
@@ -86,16 +86,15 @@ void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
             Label7.visible = true;
             wordNo = 0;
         }
-        // 5. cDoPrint brings the picture number back into 11..22 and rewrites Text22.
+        // cDoPrint brings the picture number back into 11..22 and rewrites Text22.
         cDoPrint();
-        // 6. The place in the list of the picture now shown.
+        // The place in the list of the picture now shown.
         Label8.setCaption(decimalText(static_cast<int>(Integer(num(Text22) - num(Text8) + 1))));
         Label8.visible = true;
     } else {
-        // Text languages and Morse Code. 1.
+        // Text languages and Morse Code.
         learnId = num(Text22);
         speakId = num(Text19);
-        // 2.
         if (learnLangV < Russian) {
             learnId += 3;
             speakId += 3;
@@ -104,7 +103,7 @@ void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
             put(Text21, num(Text17));
             Label7.visible = true;
         }
-        // 3. Morse Code moves two codes but counts three words.
+        // Morse Code moves two codes but counts three words.
         if (learnLangV == MorseCode) {
             learnId += 2;
             speakId += 2;
@@ -120,11 +119,10 @@ void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
             if (Check1.value == 1)
                 Label7.visible = true;
         }
-        // 4.
         put(Text18, speakId);
         put(Text19, speakId);
         put(Text22, learnId);
-        // 5. End of the cycle, text languages.
+        // End of the cycle, text languages.
         if (learnLangV < Russian && wordNo >= CycleLength) {
             learnId = num(Text8);
             speakId = num(Text3);
@@ -136,7 +134,7 @@ void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
             put(Text22, num(Text8));
             wordNo = 0;
         }
-        // 6. End of the cycle, Morse Code.
+        // End of the cycle, Morse Code.
         if (learnLangV == MorseCode && wordNo >= CycleLength) {
             learnId = num(Text8);
             speakId = num(Text3);
@@ -149,17 +147,15 @@ void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
             put(Text22, learnId + 2);
             put(Text17, speakId + 1);
         }
-        // 7. Brings the position back to 1 after either wrap.
+        // Brings the position back to 1 after either wrap.
         if (num(Text17) > wordNo)
             put(Text17, 1);
-        // 8.
         Label8.setCaption(decimalText(static_cast<int>(Integer(num(Text17)))));
         Label8.visible = true;
         // DoPrint rebuilds both Morse ids from nextSpeakId; hand it the letter chosen here so
         // the card moves with the count.
         if (learnLangV == MorseCode)
             nextSpeakId = speakId + 1;
-        // 9.
         DoPrint();
     }
 }

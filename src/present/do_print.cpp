@@ -44,6 +44,7 @@ constexpr int TagPaused = 16; // Text4, by PAUSE
 constexpr int CallerTimer = 31; // Text21, by the timer tick
 constexpr int CallerBack = 88; // Text21, by BACK
 constexpr int EndOfMorseCycle = 12; // Text17
+constexpr int WordsPerList = 12;
 
 } // namespace
 
@@ -61,7 +62,8 @@ void frmDUseFlash::DoPrint()
     if (learnId <= 101)
         learnId = 101;
 
-    const bool newCard = num(Text7) == TagDrawNextCard || num(Text21) == CallerTimer;
+    const bool shuffled = num(Text7) == TagDrawNextCard;
+    const bool newCard = shuffled || num(Text21) == CallerTimer;
     if (onCard(cardPos)) {
         const auto row = static_cast<std::size_t>(cardPos - 1);
         if (newCard) {
@@ -89,6 +91,12 @@ void frmDUseFlash::DoPrint()
     if (num(Text4) == TagPaused) {
         learnId = learnId + tickNo;
         speakId = speakId + tickNo;
+        // A shuffled word moved on past the twelfth entry of its list counts round the list,
+        // word and translation at the same position.
+        if (shuffled && learnId - num(Text8) >= WordsPerList) {
+            learnId = learnId - WordsPerList;
+            speakId = speakId - WordsPerList;
+        }
         put(Text22, learnId);
         put(Text19, speakId);
         put(Text17, num(Text17) + tickNo);

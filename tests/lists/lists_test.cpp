@@ -270,12 +270,18 @@ TEST(ListCount, SixteenIsTakenAsThePauseMark)
     }
 }
 
-// EXIT LIST, NEXT WORD, MAKE LIST: the new list counts its offset on from the earlier one.
+// EXIT LIST, NEXT WORD, MAKE LIST: the new list counts its offset on from the earlier one. Its
+// first word lies listOffset places after the cycle word even where the carried offset is past
+// the new list's end; from the next click on, the list starts over instead of running on.
 struct AgainCase {
     const char *name;
+    const char *speak;
+    const char *learn;
     int firstListClicks; // clicks of the first list, made with 3 words on word 4
     const char *secondAnswer;
-    std::vector<const char *> words; // the second list, made on word 5
+    Shown cycleWord; // NEXT WORD's word 5, on which the second list is made
+    std::vector<Shown> clicks; // the second list
+    int offsetAfterFirstClick;
 };
 
 void PrintTo(const AgainCase &row, std::ostream *os)
@@ -284,10 +290,23 @@ void PrintTo(const AgainCase &row, std::ostream *os)
 }
 
 const std::vector<AgainCase> AgainCases = {
-    {"offset_carries_on", 1, "4", {"IF", "THEN", "WHY", "HOW", "IF"}},
-    {"offset_had_wrapped", 3, "3", {"HOW", "IF", "WHY", "HOW"}},
-    // Already past the new list's end: it starts over at once instead of running on for ever.
-    {"offset_past_the_new_end", 2, "2", {"WHY", "HOW", "WHY", "HOW"}},
+    {"english_offset_carries_on", "German", "English", 1, "4", {"WHY", "WARUM"},
+        {{"IF", "WENN"}, {"THEN", "DANN"}, {"WHY", "WARUM"}, {"HOW", "WIE"}, {"IF", "WENN"}}, 2},
+    {"english_offset_had_wrapped", "German", "English", 3, "3", {"WHY", "WARUM"}, {{"HOW", "WIE"}, {"IF", "WENN"}, {"WHY", "WARUM"}, {"HOW", "WIE"}}, 1},
+    {"english_offset_past_the_new_end", "German", "English", 2, "2", {"WHY", "WARUM"},
+        {{"THEN", "DANN"}, {"WHY", "WARUM"}, {"HOW", "WIE"}, {"WHY", "WARUM"}, {"HOW", "WIE"}}, 3},
+    {"morse_offset_past_the_new_end", "English", "Morse Code", 2, "2", {".", "E"},
+        {{". . . .", "H"}, {".", "E"}, {". . - .", "F"}, {".", "E"}, {". . - .", "F"}}, 3},
+    // A Russian list ends one picture later than a text list: with 2 words the carried offset 3
+    // is exactly at the end, and the exact test of the first click wraps as well.
+    {"russian_offset_at_the_new_end", "English", "Russian", 2, "2", {russianFile(7), "IF"},
+        {{russianFile(8), "THEN"}, {russianFile(9), "ELSE"}, {russianFile(8), "THEN"}, {russianFile(9), "ELSE"}}, 1},
+    {"russian_offset_past_the_new_end", "English", "Russian", 2, "1", {russianFile(7), "IF"},
+        {{russianFile(10), "I"}, {russianFile(8), "THEN"}, {russianFile(8), "THEN"}}, 3},
+    {"cherokee_offset_at_the_new_end", "Cherokee", "Cherokee", 2, "2", {cherokeeFile(15), "La / HLa"},
+        {{cherokeeFile(15), "La / HLa"}, {cherokeeFile(16), "Ma"}, {cherokeeFile(17), "Na"}, {cherokeeFile(15), "La / HLa"}}, 0},
+    {"cherokee_offset_past_the_new_end", "Cherokee", "Cherokee", 2, "1", {cherokeeFile(15), "La / HLa"},
+        {{cherokeeFile(18), "HNa"}, {cherokeeFile(15), "La / HLa"}, {cherokeeFile(16), "Ma"}, {cherokeeFile(15), "La / HLa"}}, 3},
 };
 
 class ListAgain : public testing::TestWithParam<AgainCase>
@@ -297,7 +316,8 @@ class ListAgain : public testing::TestWithParam<AgainCase>
 TEST_P(ListAgain, AsksAgainAndCountsOn)
 {
     const AgainCase &row = GetParam();
-    CardRun run("German", "English");
+    CardRun run(row.speak, row.learn);
+    run.w().Check1.value = 1;
     run.next(4);
     run.makeList("3");
     for (int i = 1; i < row.firstListClicks; ++i)
@@ -318,20 +338,49 @@ TEST_P(ListAgain, AsksAgainAndCountsOn)
     EXPECT_EQ(int(w.listBaseSpeakId), 0);
 
     run.next();
-    EXPECT_EQ(w.Label1.caption(), "WHY");
     run.tk.takeDialogs();
-    for (std::size_t i = 0; i < row.words.size(); ++i) {
+    EXPECT_EQ(shownOn(run), row.cycleWord);
+    for (std::size_t i = 0; i < row.clicks.size(); ++i) {
         SCOPED_TRACE("click " + std::to_string(i + 1));
         if (i == 0)
             run.makeList(row.secondAnswer);
         else
             run.listStep();
         EXPECT_EQ(run.tk.takeDialogs().size(), i == 0 ? 1u : 0u);
-        EXPECT_EQ(w.Label1.caption(), row.words[i]);
+        EXPECT_EQ(shownOn(run), row.clicks[i]);
+        if (i == 0) {
+            EXPECT_EQ(int(w.listOffset), row.offsetAfterFirstClick);
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListAgain, testing::ValuesIn(AgainCases), RowName());
+
+// A Cherokee offset carried so far that the new list's first picture would lie past the last
+// picture: the list starts at its base, as any Cherokee list that would pass picture 22 does,
+// and goes on from there.
+TEST(CherokeeListAgain, PastTheLastPictureStartsAtTheBase)
+{
+    CardRun run("Cherokee", "Cherokee");
+    frmDUseFlash &w = run.w();
+    w.Check1.value = 1;
+    run.next(2);
+    run.makeList("9");
+    for (int i = 1; i < 8; ++i)
+        run.listStep();
+    ASSERT_EQ(int(w.listOffset), 8);
+    run.click(w.cmdXList);
+    run.next(8);
+    run.tk.takeDialogs();
+
+    run.makeList("1");
+    EXPECT_EQ(shownOn(run), (Shown {cherokeeFile(20), "Qua"}));
+    EXPECT_EQ(int(w.listOffset), 0);
+    run.listStep();
+    EXPECT_EQ(shownOn(run), (Shown {cherokeeFile(21), "S"}));
+    run.listStep();
+    EXPECT_EQ(shownOn(run), (Shown {cherokeeFile(20), "Qua"}));
+}
 
 } // namespace
 } // namespace ct::test

@@ -92,6 +92,22 @@ const std::unordered_set<std::string_view> &catalogueTexts()
     return texts;
 }
 
+// Whether a picture card shows one of the pictures the program ships: Russian 1..12 (under either
+// spelling the program uses for that folder) or Cherokee 11..22, and that the file was read.
+bool showsShippedPicture(const frmDUseFlash &card, int learnCode)
+{
+    const std::string &file = card.Picture1.file();
+    bool shipped = false;
+    if (learnCode == 5) {
+        for (int n = 1; n <= 12; ++n)
+            shipped = shipped || file == frmDUseFlash::russianPicture(n) || file == frmDUseFlash::russianPictureOfTimer(n);
+    } else {
+        for (int n = 11; n <= 22; ++n)
+            shipped = shipped || file == frmDUseFlash::cherokeePicture(n);
+    }
+    return shipped && card.Picture1.loaded();
+}
+
 // A text as a message shows it: control bytes escaped, long texts cut.
 std::string shown(std::string_view text)
 {
@@ -602,6 +618,10 @@ std::optional<Fault> checkState(Driver &driver, std::vector<DialogRecord> *seen)
         if (!isDecimalInteger(caption) || caption.size() > 3 || std::abs(std::stoi(caption)) > 99)
             return Fault {"caption Label8", "Label8 shows " + shown(caption)};
     }
+    // A picture card names one of the shipped pictures; a number past them shows no word at all.
+    const double learnCode = frmDUseFlash::num(card->Text2);
+    if ((learnCode == 5 || learnCode == 6) && card->Picture1.visible && !showsShippedPicture(*card, static_cast<int>(learnCode)))
+        return Fault {"picture", "Picture1 shows " + shown(card->Picture1.file()) + (card->Picture1.loaded() ? "" : ", not read")};
     const int bitmap = card->Image1.bitmap;
     if (bitmap != 0 && (bitmap < FirstCardBitmap || bitmap > LastCardBitmap))
         return Fault {"card bitmap", "Image1 shows bitmap " + std::to_string(bitmap)};

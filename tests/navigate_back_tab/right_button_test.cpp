@@ -68,6 +68,7 @@ TEST_P(RightButton, ShowsTranslationWhileHeld)
     const std::string word = w.Label1.caption();
     const std::string picture = w.Picture1.file();
     const int wordNo = w.wordNo;
+    const int learnId = w.learnId;
     w.Text16.text = "9";
 
     s.press(w.cmdNextL, c.button);
@@ -90,9 +91,34 @@ TEST_P(RightButton, ShowsTranslationWhileHeld)
     EXPECT_EQ(w.Label1.caption(), word);
     EXPECT_EQ(w.Picture1.file(), picture);
     EXPECT_EQ(w.wordNo, c.wordNoAfter == Unchanged ? wordNo : c.wordNoAfter);
+    // A picture card reloads only its picture number; learnId stays what NEXT WORD left.
+    if (pictureCard) {
+        EXPECT_EQ(int(w.learnId), learnId);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RightButton, testing::ValuesIn(RightButtonCases), RowName());
+
+// Before the first NEXT WORD the registers hold no picture: the right button shows the first
+// picture of the list, not a picture number the folder does not have.
+TEST(RightButtonBeforeFirstCard, ShowsTheFirstPicture)
+{
+    const struct {
+        const char *learn;
+        std::string file;
+    } rows[] = {{"Russian", russianFile(1)}, {"Cherokee", cherokeeFile(11)}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.learn);
+        CardSession s("English", row.learn);
+        frmDUseFlash &w = s.card();
+        s.press(w.cmdNextL, Right);
+        EXPECT_EQ(w.Picture1.file(), row.file);
+        EXPECT_TRUE(w.Picture1.loaded());
+        EXPECT_TRUE(w.Picture1.visible);
+        s.release(w.cmdNextL, Right);
+        EXPECT_EQ(w.Picture1.file(), row.file);
+    }
+}
 
 // After a right press and release the next NEXT WORD goes on with the next word of the cycle.
 TEST(RightButtonThenNextWord, GoesOnWithTheNextWord)

@@ -49,6 +49,16 @@ const TabCase TabCases[] = {
     {"russian_french_speaker_ticked", "French", "Russian", true, 4, nullptr, 1, true, {{nullptr, 7, "SI", "7"}}, 7, nullptr, "143"},
     {"russian_french_speaker_unticked", "French", "Russian", false, 4, nullptr, 1, false, {{nullptr, 7, "SI", "7"}}, 7, nullptr, "143"},
     {"russian_word10_wraps_to_picture1", "English", "Russian", true, 10, nullptr, 1, true, {{nullptr, 1, "WHO", "1"}}, 1, "4"},
+    // The picture number runs ahead of wordNo after the timer; past the twelfth picture it counts
+    // round the twelve, with the translation of the picture shown, for every known language.
+    {"russian_picture11_counts_round_to_picture2", "English", "Russian", true, 4, [](frmDUseFlash &w) { w.picNo = 11; }, 1, true, {{nullptr, 2, "WHAT", "2"}},
+        7, nullptr, "102"},
+    {"russian_picture10_counts_round_to_picture1", "German", "Russian", true, 2, [](frmDUseFlash &w) { w.picNo = 10; }, 1, true, {{nullptr, 1, "WER", "1"}}, 5,
+        nullptr, "113"},
+    {"russian_french_speaker_counts_round", "French", "Russian", false, 4, [](frmDUseFlash &w) { w.picNo = 12; }, 1, false, {{nullptr, 3, "LORSQUE", "3"}}, 7,
+        nullptr, "139"},
+    {"russian_unticked_counts_round", "Italian", "Russian", false, 4, [](frmDUseFlash &w) { w.picNo = 11; }, 1, false, {{nullptr, 2, "CHÉ COSA", "2"}}, 7,
+        nullptr, "150"},
     {"cherokee_word3", "Cherokee", "Cherokee", true, 3, nullptr, 1, true, {{nullptr, 16, "Ma", "6"}}, 6},
     {"cherokee_picture21_back_to_picture11", "Cherokee", "Cherokee", false, 5, [](frmDUseFlash &w) { w.Text22.text = "21"; }, 1, false,
         {{nullptr, 11, "A", "1"}}, 8},

@@ -133,7 +133,7 @@ TEST_P(ShuffledWords, DisablesTheSequentialControlsUntilAnUnshuffledClick)
 INSTANTIATE_TEST_SUITE_P(Shuffle, ShuffledWords, testing::ValuesIn(LanguageCases), RowName());
 
 // PAUSE leaves its catch-up mark and a tick queued behind it leaves the timer's caller tag; the
-// first shuffled card after them is still a word drawn from the list, with its own translation.
+// first shuffled card after them is still a word of the list, with its own translation.
 TEST(ShuffleAfterPause, ShowsTheWordDrawn)
 {
     const LanguageCase &row = LanguageCases[0];
@@ -154,6 +154,85 @@ TEST(ShuffleAfterPause, ShowsTheWordDrawn)
             EXPECT_GE(positionOnCard(w, row), 0) << "click " << i + 1 << ": " << w.Label1.caption() << " / " << w.Label7.caption();
         }
     }
+}
+
+// The position (0..11) of the word drawn by the n-th shuffled click of a run, read off the card
+// of a run that only shuffles: the ticks and the slider draw no random numbers.
+int nthDraw(const LanguageCase &row, int n)
+{
+    return shuffledRun(row, n).back();
+}
+
+// The first shuffled click after PAUSE catches up with the timer as the card routine does for
+// every card: the drawn word, wordNo and Text17 move on by tickNo. Past the twelfth word the word
+// counts round the list, its translation with it. The Morse card keeps the letter drawn, which
+// its card routine rebuilds the code from; the cycle counters move on all the same.
+TEST(ShuffleAfterPause, MovesTheDrawnWordOnByTheTicksRoundTheList)
+{
+    for (const LanguageCase &row : {LanguageCases[0], LanguageCases[4], LanguageCases[5]}) {
+        const bool morse = row.words == &Codes;
+        for (int earlierDraws = 0; earlierDraws <= 2; ++earlierDraws) {
+            const int drawn = nthDraw(row, earlierDraws + 1);
+            for (int ticks = 1; ticks <= 11; ++ticks) {
+                SCOPED_TRACE(std::string(row.name) + ", draw " + std::to_string(earlierDraws + 1) + ", " + std::to_string(ticks) + " ticks");
+                CardRun run(row.speak, row.learn);
+                frmDUseFlash &w = run.w();
+                w.Check1.value = 1;
+                run.next();
+                if (earlierDraws > 0) {
+                    w.Check2.value = 1;
+                    run.next(earlierDraws);
+                    w.Check2.value = 0;
+                    run.next();
+                }
+                w.Slider1.userMove(2);
+                for (int i = 0; i < ticks; ++i)
+                    w.Timer1_Timer();
+                run.click(w.cmdPause);
+                const int wordNo = w.wordNo;
+                const double text17 = frmDUseFlash::num(w.Text17);
+                w.Check2.value = 1;
+                run.next();
+
+                EXPECT_EQ(positionOnCard(w, row), morse ? drawn : (drawn + ticks) % 12) << w.Label1.caption() << " / " << w.Label7.caption();
+                EXPECT_EQ(w.Text4.text, "0");
+                // Text17 reaching 13 starts its count again at 1 (NEXT WORD's own rule); for Morse
+                // Code, 12 ends the cycle in the card routine.
+                if (!(morse && text17 + ticks == 12)) {
+                    EXPECT_EQ(int(w.wordNo), wordNo + 1 + ticks);
+                    EXPECT_EQ(frmDUseFlash::num(w.Text17), text17 + ticks == 13 ? 1 : text17 + ticks);
+                }
+                // One catch-up per PAUSE: the next shuffled click shows its own draw.
+                run.next();
+                EXPECT_EQ(positionOnCard(w, row), nthDraw(row, earlierDraws + 2));
+            }
+        }
+    }
+}
+
+// A catch-up can take wordNo past the twelfth word; the next unshuffled click counts it round the
+// cycle and shows a word of the list with its translation, not a word of the next language.
+TEST(ShuffleAfterPause, NextUnshuffledClickCountsTheCycleRound)
+{
+    const LanguageCase &row = LanguageCases[0];
+    CardRun run(row.speak, row.learn);
+    frmDUseFlash &w = run.w();
+    w.Check1.value = 1;
+    run.next(2);
+    w.Slider1.userMove(2);
+    for (int i = 0; i < 11; ++i)
+        w.Timer1_Timer();
+    run.click(w.cmdPause);
+    w.Check2.value = 1;
+    run.next();
+    ASSERT_EQ(int(w.wordNo), 14);
+    w.Check2.value = 0;
+    run.next();
+    EXPECT_EQ(int(w.wordNo), 3);
+    EXPECT_EQ(w.Label1.caption(), "WANN");
+    EXPECT_EQ(w.Label7.caption(), "WHEN");
+    run.next();
+    EXPECT_EQ(w.Label1.caption(), "WO");
 }
 
 TEST(CherokeeShuffle, KeepsTheCardBitmap)
