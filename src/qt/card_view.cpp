@@ -4,7 +4,9 @@
 
 #include "cardwindow/frmDUseFlash.h"
 #include "platform/paths.h"
+#include "qt/announcer.h"
 #include "qt/front_end.h"
+#include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
 #include "qt/rich_text_view.h"
 
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -89,6 +92,13 @@ QString labelAccessibleName(const QObject &widget, const Label &model)
     const QString name = QString::fromUtf8(row->name);
     return model.visible && !caption.isEmpty() ? name + QStringLiteral(": ") + caption : name;
 }
+
+// A held key repeats as a release and a press in quick succession. Qt marks both as repeats,
+// but not always while a screen reader listens to the keys: each key then makes a round trip
+// to the screen reader before the window gets it, and under load Qt sees the release alone.
+// A release is therefore taken as the end of the hold only when no press of the same key
+// follows within this time; a person cannot press a key again this quickly.
+constexpr int RepeatGapMilliseconds = 50;
 
 // Arrow keys, the keys a slider or a scrolled page moves by.
 bool isArrowKey(int key)
@@ -174,8 +184,14 @@ void CardView::createControls()
     m_richTextBox1->setReadOnly(true);
     m_richTextBox1->setFocusPolicy(Qt::ClickFocus);
 
+    m_announcer = new Announcer(this);
+
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QString::fromStdString(m_card.Timer1.name));
+    m_keyRelease = new QTimer(this);
+    m_keyRelease->setObjectName(QStringLiteral("keyRelease"));
+    m_keyRelease->setSingleShot(true);
+    m_keyRelease->setInterval(RepeatGapMilliseconds);
 
     // The opening look gives the client area and its place.
     const Window &window = m_card.window;
@@ -238,6 +254,7 @@ void CardView::wireEvents()
     connect(m_check2, &QCheckBox::toggled, this, [this](bool on) { m_frontEnd.dispatch([this, on] { m_card.Check2.value = on ? 1 : 0; }); });
     connect(m_slider1, &QSlider::valueChanged, this, [this](int value) { m_frontEnd.dispatch([this, value] { m_card.Slider1.userMove(value); }); });
     connect(m_timer1, &QTimer::timeout, this, [this] { m_frontEnd.dispatch([this] { m_card.Timer1_Timer(); }); });
+    connect(m_keyRelease, &QTimer::timeout, this, &CardView::keyLetGo);
 }
 
 void CardView::wireButton(EventButton *widget, const CommandButton &model)
@@ -279,6 +296,7 @@ void CardView::sync()
     }
     syncTimer();
     syncAccessibleNames();
+    announceCard();
 
     applyWindowPlace(*this, m_card.window, m_place);
     setVisible(m_card.window.visible);
@@ -292,6 +310,37 @@ void CardView::syncAccessibleNames()
         syncAccessibleName(*widget, labelAccessibleName(*widget, *model));
     syncAccessibleName(*m_check1, QString::fromStdString(m_card.Label2.caption()));
     syncAccessibleName(*m_check2, QString::fromStdString(m_card.Labe9.caption()));
+    const QString picture = QString::fromUtf8(accessibleText(*m_picture1)->name);
+    const bool pictureShown = m_card.Picture1.visible && m_card.Picture1.loaded();
+    syncAccessibleName(*m_picture1, pictureShown ? picture + QStringLiteral(": ") + m_pictureText : picture);
+}
+
+// The word on the card: the word label's caption, or the text alternative of the word picture.
+QString CardView::shownWord() const
+{
+    if (m_card.Label1.visible && !m_card.Label1.caption().empty())
+        return QString::fromStdString(m_card.Label1.caption());
+    if (m_card.Picture1.visible && m_card.Picture1.loaded())
+        return m_pictureText;
+    return {};
+}
+
+// Says a new word, or a translation that comes into view, once; with SHOW TRANSLATION ticked a
+// new word comes with its translation. A text that leaves the card is said again when it returns.
+void CardView::announceCard()
+{
+    const bool shown = m_card.window.visible;
+    const QString word = shown ? shownWord() : QString();
+    const QString translation = shown && m_card.Label7.visible ? QString::fromStdString(m_card.Label7.caption()) : QString();
+    QStringList said;
+    if (!word.isEmpty() && word != m_spokenWord)
+        said << word;
+    if (!translation.isEmpty() && (translation != m_spokenTranslation || !said.isEmpty()))
+        said << translation;
+    m_spokenWord = word;
+    m_spokenTranslation = translation;
+    if (!said.isEmpty())
+        m_announcer->announce(said.join(QStringLiteral(", ")));
 }
 
 void CardView::syncPicture()
@@ -303,6 +352,7 @@ void CardView::syncPicture()
         return;
     m_pictureLoads = model.loadCount();
     m_picture1->setPicture(model.loaded() ? m_frontEnd.toolkit().lastPicture() : QImage());
+    m_pictureText = pictureText(m_frontEnd.toolkit().dataDir(), model.file());
 }
 
 void CardView::syncHelpPage()
@@ -340,6 +390,7 @@ void CardView::shutDown()
 {
     m_shutDown = true;
     m_timer1->stop();
+    m_keyRelease->stop();
     hide();
 }
 
@@ -356,13 +407,6 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
 {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    if (!press) {
-        if (key.key() != Qt::Key_Down || !m_translationKeyHeld)
-            return false;
-        if (!key.isAutoRepeat())
-            releaseHeldTranslation();
-        return true;
-    }
     const CommandButton *button = nullptr;
     switch (key.key()) {
     case Qt::Key_Right:
@@ -378,10 +422,22 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     default:
         return false;
     }
+    if (!press) {
+        // A release waits to see whether it is the first half of a repeat.
+        if (!key.isAutoRepeat() && (key.key() != Qt::Key_Down || m_translationKeyHeld)) {
+            m_releasingKey = key.key();
+            m_keyRelease->start();
+        }
+        return key.key() == Qt::Key_Down && m_translationKeyHeld;
+    }
+    // A held key gives one activation, as a mouse button does.
+    const bool pairedWithRelease = m_keyRelease->isActive() && key.key() == m_releasingKey;
+    if (pairedWithRelease)
+        m_keyRelease->stop();
+    const bool repeat = key.isAutoRepeat() || pairedWithRelease;
     if (!reachable(*button))
         return false;
-    // A held key gives one activation, as a mouse button does.
-    if (key.isAutoRepeat())
+    if (repeat)
         return true;
     if (key.key() == Qt::Key_Down) {
         if (!m_translationKeyHeld)
@@ -390,6 +446,15 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     }
     m_frontEnd.dispatch([this, button] { m_card.click(*button); });
     return true;
+}
+
+// The key of the last release is up for good: no repeat followed it.
+void CardView::keyLetGo()
+{
+    m_keyRelease->stop();
+    if (m_releasingKey == Qt::Key_Down && m_translationKeyHeld && !m_shutDown)
+        releaseHeldTranslation();
+    m_releasingKey = 0;
 }
 
 void CardView::releaseHeldTranslation()
@@ -429,8 +494,10 @@ void CardView::keyReleaseEvent(QKeyEvent *event)
 void CardView::changeEvent(QEvent *event)
 {
     // The key's release goes to another window once this one is left: end the hold here.
-    if (event->type() == QEvent::ActivationChange && m_translationKeyHeld && !m_shutDown)
+    if (event->type() == QEvent::ActivationChange && m_translationKeyHeld && !m_shutDown) {
+        m_keyRelease->stop();
         releaseHeldTranslation();
+    }
     QWidget::changeEvent(event);
 }
 

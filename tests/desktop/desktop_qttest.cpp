@@ -6,6 +6,7 @@
 // on one run's real widgets and the handler calls on a second run's models, and compares the two.
 
 #include "cardwindow/frmDUseFlash.h"
+#include "qt/announcer.h"
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
 #include "start/form1.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void cleanup();
     void shortcutsRunTheirHandlers_data();
     void shortcutsRunTheirHandlers();
+    void heldDownShowsTheTranslationOnce_data();
+    void heldDownShowsTheTranslationOnce();
     void f1OpensHelp();
     void enterActivatesTheFocusedButton_data();
     void enterActivatesTheFocusedButton();
@@ -79,6 +83,7 @@ private Q_SLOTS:
 
 private:
     void chooseLanguages(Run &run, const char *speak, const char *learn);
+    void sendKeys(QWidget &target, const QString &keys);
     static void prepare(Run &run, Before before);
     template<class W>
     W *control(const char *name);
@@ -157,6 +162,49 @@ W *DesktopTest::control(const char *name)
     return window ? window->findChild<W *>(QString::fromUtf8(name)) : nullptr;
 }
 
+// Sends the keys of a keys column to the target and waits until the card window has taken the
+// last release as the end of its key's hold.
+void DesktopTest::sendKeys(QWidget &target, const QString &keys)
+{
+    auto *release = cardWindow()->findChild<QTimer *>(QStringLiteral("keyRelease"));
+    QVERIFY(release);
+    for (const QString &step : keys.split(QLatin1Char(' '))) {
+        if (step == QStringLiteral("pause")) {
+            QTRY_VERIFY(!release->isActive());
+            continue;
+        }
+        const bool press = step.startsWith(QLatin1Char('+'));
+        QString name = step.mid(1);
+        const bool repeat = name.startsWith(QLatin1Char('r'));
+        if (repeat)
+            name = name.mid(1);
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        if (name.startsWith(QStringLiteral("Shift"))) {
+            modifiers = Qt::ShiftModifier;
+            name = name.mid(5);
+        }
+        const int key = name == QStringLiteral("Right") ? Qt::Key_Right : (name == QStringLiteral("Left") ? Qt::Key_Left : Qt::Key_Down);
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
+        QApplication::sendEvent(&target, &event);
+    }
+    QTRY_VERIFY(!release->isActive());
+}
+
+// Counts how often a widget comes into view.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+};
+
 using Handlers = std::function<void(ct::frmDUseFlash &)>;
 Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Handlers)
@@ -165,7 +213,9 @@ void DesktopTest::shortcutsRunTheirHandlers_data()
 {
     QTest::addColumn<Before>("before");
     QTest::addColumn<QString>("focus"); // the control that has the focus
-    QTest::addColumn<QString>("keys"); // key presses (+) and releases (-); r: auto-repeat
+    // Key presses (+) and releases (-); r: marked as a repeat by Qt; "pause": a person's pause
+    // between two keystrokes, long enough for the window to take the release as the end.
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<Handlers>("handlers"); // what the mouse or a keyboard activation would run
     QTest::addColumn<QString>("shownAfter"); // Label7 after the keys
 
@@ -190,6 +240,26 @@ void DesktopTest::shortcutsRunTheirHandlers_data()
                                                     << "+Down +rDown -rDown +rDown" << rightPressed << "shown";
     QTest::newRow("held_right_arrow_is_one_click") << Before::OneNextWord << "cmdListn"
                                                    << "+Right +rRight +rRight -Right" << nextClick << "hidden";
+    // While a screen reader listens to the keys, a repeat may come as an unmarked release and press.
+    QTest::newRow("down_unmarked_repeats_are_one_press") << Before::OneNextWord << "cmdBack1"
+                                                         << "+Down -Down +Down -Down +Down" << rightPressed << "shown";
+    QTest::newRow("down_let_go_after_unmarked_repeats") << Before::OneNextWord << "cmdBack1"
+                                                        << "+Down -Down +Down -rDown +rDown -Down" << rightHeldAndLetGo << "hidden";
+    QTest::newRow("right_unmarked_repeats_are_one_click") << Before::OneNextWord << "cmdListn"
+                                                          << "+Right -Right +Right -Right +Right -Right" << nextClick << "hidden";
+    QTest::newRow("right_twice_with_a_pause_is_two_clicks") << Before::OneNextWord << "cmdListn"
+                                                            << "+Right -Right pause +Right -Right" << Handlers([](ct::frmDUseFlash &c) {
+                                                                   c.click(c.cmdNextL);
+                                                                   c.click(c.cmdNextL);
+                                                               })
+                                                            << "hidden";
+    QTest::newRow("down_twice_with_a_pause_shows_twice") << Before::OneNextWord << "cmdListn"
+                                                         << "+Down -Down pause +Down" << Handlers([](ct::frmDUseFlash &c) {
+                                                                c.mouseDown(c.cmdNextL, 2);
+                                                                c.mouseUp(c.cmdNextL, 2);
+                                                                c.mouseDown(c.cmdNextL, 2);
+                                                            })
+                                                         << "shown";
     QTest::newRow("disabled_next_word_ignores_right") << Before::NextWordDisabled << "cmdListn"
                                                       << "+Right -Right" << nothing << "hidden";
     QTest::newRow("disabled_next_word_ignores_down") << Before::NextWordDisabled << "cmdListn"
@@ -230,22 +300,8 @@ void DesktopTest::shortcutsRunTheirHandlers()
         target->setFocus(Qt::TabFocusReason);
     }
     const int sliderBefore = control<QSlider>("Slider1")->value();
-
-    for (const QString &step : keys.split(QLatin1Char(' '))) {
-        const bool press = step.startsWith(QLatin1Char('+'));
-        QString name = step.mid(1);
-        const bool repeat = name.startsWith(QLatin1Char('r'));
-        if (repeat)
-            name = name.mid(1);
-        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-        if (name.startsWith(QStringLiteral("Shift"))) {
-            modifiers = Qt::ShiftModifier;
-            name = name.mid(5);
-        }
-        const int key = name == QStringLiteral("Right") ? Qt::Key_Right : (name == QStringLiteral("Left") ? Qt::Key_Left : Qt::Key_Down);
-        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
-        QApplication::sendEvent(target, &event);
-    }
+    sendKeys(*target, keys);
+    QVERIFY(!QTest::currentTestFailed());
     ct::frmDUseFlash &model = *m_models->frontEnd.form1().card;
     m_models->frontEnd.dispatch([&model, &handlers] { handlers(model); });
 
@@ -254,6 +310,38 @@ void DesktopTest::shortcutsRunTheirHandlers()
     QCOMPARE(control<QLabel>("Label7")->isVisible(), shownAfter == QStringLiteral("shown"));
     if (focus == QStringLiteral("Slider1") && keys.contains(QStringLiteral("Right")))
         QCOMPARE(control<QSlider>("Slider1")->value(), sliderBefore + 1);
+}
+
+void DesktopTest::heldDownShowsTheTranslationOnce_data()
+{
+    QTest::addColumn<QString>("keys"); // as in shortcutsRunTheirHandlers
+    QTest::addColumn<int>("holds"); // how often the translation comes into view and is announced
+    QTest::newRow("marked_repeats") << "+Down +rDown -rDown +rDown -rDown +rDown -Down" << 1;
+    QTest::newRow("unmarked_repeats") << "+Down -Down +Down -Down +Down -Down" << 1;
+    QTest::newRow("two_holds") << "+Down -rDown +rDown -Down pause +Down -Down" << 2;
+}
+
+// A repeat that ran the press and release handlers again would show the translation again (and
+// run the press's end-of-list corrections again), and a screen reader would say it again.
+void DesktopTest::heldDownShowsTheTranslationOnce()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, holds);
+    chooseLanguages(*m_keys, "English", "German");
+    prepare(*m_keys, Before::OneNextWord);
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    auto *next = control<QPushButton>("cmdNextL");
+    next->setFocus(Qt::TabFocusReason);
+    ShowCounter translation(control<QLabel>("Label7"));
+    auto *announcer = window->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QSignalSpy announcements(announcer, &ct::Announcer::announced);
+    sendKeys(*next, keys);
+    QCOMPARE(translation.shows, holds);
+    QCOMPARE(announcements.count(), holds);
+    QCOMPARE(announcer->text(), QStringLiteral("WHO"));
+    QVERIFY(!control<QLabel>("Label7")->isVisible());
 }
 
 void DesktopTest::f1OpensHelp()
