@@ -8,6 +8,7 @@
 #include "cardwindow/frmDUseFlash.h"
 #include "qt/announcer.h"
 #include "qt/front_end.h"
+#include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
 #include "start/form1.h"
 
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -79,6 +83,7 @@ private Q_SLOTS:
     void namesScreenReadersRead_data();
     void namesScreenReadersRead();
     void toolTipsStayThePrograms();
+    void picturesHaveTextAlternatives();
     void missingHelpPageIsNamed();
 
 private:
@@ -490,6 +495,42 @@ void DesktopTest::toolTipsStayThePrograms()
         QCOMPARE(button->toolTip(), QString::fromStdString(model->toolTip));
     }
     QCOMPARE(control<QPushButton>("cmdNextL")->toolTip(), QStringLiteral("Right Click for Translation"));
+}
+
+// Each shipped picture says its word, a picture replaced with its text file says the new text,
+// and a picture without one still says that it is a picture.
+void DesktopTest::picturesHaveTextAlternatives()
+{
+    const std::string russian = "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\";
+    const std::string cherokee = "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\CDemo\\";
+    QStringList missing;
+    for (int n = 1; n <= 22; ++n) {
+        const std::string picture = (n <= 12 ? russian : cherokee) + std::to_string(n) + ".JPG";
+        if (ct::pictureText(CT_DATA_DIR, picture).startsWith(QStringLiteral("Word picture")))
+            missing << QString::fromStdString(picture);
+    }
+    QCOMPARE(missing, QStringList());
+    QCOMPARE(ct::pictureText(CT_DATA_DIR, russian + "1.JPG"), QStringLiteral("КТО"));
+    QCOMPARE(ct::pictureText(CT_DATA_DIR, cherokee + "11.jpg"), QStringLiteral("Ꭰ, syllable a"));
+
+    QTemporaryDir replaced;
+    const QString folder = replaced.filePath(QStringLiteral("QuillmarkDemo/VOCA!-Demo/RDemo"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile text(folder + QStringLiteral("/7.TXT"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("\xEF\xBB\xBF  ПРИВЕТ \r\nsecond line\n");
+    text.close();
+    const std::filesystem::path dataDir = replaced.path().toStdString();
+    QCOMPARE(ct::pictureText(dataDir, russian + "7.JPG"), QStringLiteral("ПРИВЕТ"));
+    QCOMPARE(ct::pictureText(dataDir, russian + "8.JPG"), QStringLiteral("Word picture 8"));
+    QCOMPARE(ct::pictureText({}, russian + "8.JPG"), QStringLiteral("Word picture 8"));
+
+    chooseLanguages(*m_keys, "English", "Russian");
+    prepare(*m_keys, Before::OneNextWord);
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"))->text(QAccessible::Name), QStringLiteral("Word picture: КТО"));
+    QCOMPARE(window->findChild<ct::Announcer *>(QStringLiteral("announcer"))->text(), QStringLiteral("КТО"));
 }
 
 // Without a data folder the viewer's message names the page by the path the program asked for.
