@@ -5,6 +5,7 @@
 #include "cardwindow/frmDUseFlash.h"
 #include "platform/paths.h"
 #include "qt/announcer.h"
+#include "qt/card_palette.h"
 #include "qt/front_end.h"
 #include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
@@ -182,6 +183,7 @@ void CardView::createControls()
     addLabel(this, m_card.Label8);
     m_richTextBox1 = createWidget<QTextEdit>(this, m_card.RichTextBox1);
     m_richTextBox1->setReadOnly(true);
+    setPageColours(*m_richTextBox1);
     m_richTextBox1->setFocusPolicy(Qt::ClickFocus);
 
     m_announcer = new Announcer(this);
@@ -271,7 +273,8 @@ void CardView::sync()
 {
     if (m_shutDown)
         return;
-    syncWindowLook(*this, m_card.window);
+    syncWindowTitle(*this, m_card.window);
+    setBackColor(*this, m_card.window.backColor);
 
     syncControl(*m_image1, m_card.Image1);
     m_image1->setBitmap(m_card.Image1.bitmap);
@@ -493,6 +496,8 @@ void CardView::keyReleaseEvent(QKeyEvent *event)
 
 void CardView::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        setPageColours(*m_richTextBox1);
     // The key's release goes to another window once this one is left: end the hold here.
     if (event->type() == QEvent::ActivationChange && m_translationKeyHeld && !m_shutDown) {
         m_keyRelease->stop();

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/control_widgets.h"
 
+#include "qt/card_palette.h"
 #include "qt/qt_toolkit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPalette>
 
 #include <algorithm>
 
@@ -31,11 +31,6 @@ int buttonNumber(Qt::MouseButton button)
     default:
         return 0;
     }
-}
-
-QColor qtColour(Rgb colour)
-{
-    return QColor(std::clamp(colour.r, 0, 255), std::clamp(colour.g, 0, 255), std::clamp(colour.b, 0, 255));
 }
 
 Qt::Alignment qtAlignment(Alignment alignment)
@@ -165,17 +160,6 @@ QRect pixelRect(const Control &control)
     return {toPixels(control.left), toPixels(control.top), std::max(0, toPixels(control.width)), std::max(0, toPixels(control.height))};
 }
 
-void setBackColor(QWidget &widget, Rgb colour)
-{
-    const QColor wanted = qtColour(colour);
-    if (widget.autoFillBackground() && widget.palette().color(QPalette::Window) == wanted)
-        return;
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, wanted);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
 void syncControl(QWidget &widget, const Control &control)
 {
     const QRect rect = pixelRect(control);
@@ -219,12 +203,11 @@ void syncButton(QPushButton &widget, const CommandButton &button)
         widget.setFont(font);
 }
 
-void syncWindowLook(QWidget &widget, const Window &window)
+void syncWindowTitle(QWidget &widget, const Window &window)
 {
     const QString caption = QString::fromStdString(window.caption);
     if (widget.windowTitle() != caption)
         widget.setWindowTitle(caption);
-    setBackColor(widget, window.backColor);
 }
 
 void syncAccessibleName(QWidget &widget, const QString &name)

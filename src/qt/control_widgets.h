@@ -93,11 +93,10 @@ struct WindowPlace {
 };
 
 QRect pixelRect(const Control &control);
-void setBackColor(QWidget &widget, Rgb colour);
 void syncControl(QWidget &widget, const Control &control);
 void syncLabel(QLabel &widget, const Label &label);
 void syncButton(QPushButton &widget, const CommandButton &button);
-void syncWindowLook(QWidget &widget, const Window &window);
+void syncWindowTitle(QWidget &widget, const Window &window);
 // Gives a screen reader the name it reads; a change is announced as a name change.
 void syncAccessibleName(QWidget &widget, const QString &name);
 // Reads where the user left the window (outer frame) into its model.

@@ -95,7 +95,8 @@ void LanguageView::sync()
 {
     if (m_shutDown)
         return;
-    syncWindowLook(*this, m_form1.window);
+    // The language window keeps the system's colours.
+    syncWindowTitle(*this, m_form1.window);
     syncCombo(*m_cboDUlang, m_form1.cboDUlang);
     syncCombo(*m_cboD2Lang, m_form1.cboD2Lang);
     syncButton(*m_cmdDRip, m_form1.cmdDRip);
