@@ -184,7 +184,9 @@ void CardView::createControls()
     m_richTextBox1 = createWidget<QTextEdit>(this, m_card.RichTextBox1);
     m_richTextBox1->setReadOnly(true);
     setPageColours(*m_richTextBox1);
-    m_richTextBox1->setFocusPolicy(Qt::ClickFocus);
+    // An open help page is reached with Tab like any control, and read with the arrow keys and
+    // Page Up and Down.
+    m_richTextBox1->setFocusPolicy(Qt::StrongFocus);
 
     m_announcer = new Announcer(this);
 
@@ -220,8 +222,9 @@ EventButton *CardView::buttonWidget(const CommandButton &model) const
 void CardView::setTabOrder()
 {
     const auto find = [this](const CommandButton &model) -> QWidget * { return buttonWidget(model); };
+    // The help page, while it is open, comes after the HELP button that opened it.
     const QWidget *const order[] = {find(m_card.cmdListn), find(m_card.cmdXList), find(m_card.cmdBack1), find(m_card.cmdTabber), find(m_card.cmdNextL),
-        find(m_card.cmdOpenItem), find(m_card.cmdExit), m_slider1, find(m_card.cmdTimer2), find(m_card.cmdPause), m_check1, m_check2};
+        find(m_card.cmdOpenItem), m_richTextBox1, find(m_card.cmdExit), m_slider1, find(m_card.cmdTimer2), find(m_card.cmdPause), m_check1, m_check2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
 }
@@ -451,6 +454,14 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     return true;
 }
 
+// Esc on the help page puts it away, as NEXT WORD does, and gives the focus back to HELP.
+void CardView::closeHelpPage()
+{
+    m_frontEnd.dispatch([this] { m_card.RichTextBox1.visible = false; });
+    if (EventButton *help = buttonWidget(m_card.cmdOpenItem); help && reachable(m_card.cmdOpenItem))
+        help->setFocus(Qt::OtherFocusReason);
+}
+
 // The key of the last release is up for good: no repeat followed it.
 void CardView::keyLetGo()
 {
@@ -472,6 +483,10 @@ bool CardView::eventFilter(QObject *watched, QEvent *event)
     if ((!press && event->type() != QEvent::KeyRelease) || m_shutDown)
         return QWidget::eventFilter(watched, event);
     const auto &key = *static_cast<QKeyEvent *>(event);
+    if (press && watched == m_richTextBox1 && key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+        closeHelpPage();
+        return true;
+    }
     // The slider and the help page keep their arrow keys while they have the focus.
     if (press && isArrowKey(key.key()) && (watched == m_slider1 || watched == m_richTextBox1))
         return false;

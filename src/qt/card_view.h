@@ -59,6 +59,7 @@ private:
     bool reachable(const CommandButton &model) const;
     bool shortcutKey(const QKeyEvent &key, bool press);
     void keyLetGo();
+    void closeHelpPage();
     void releaseHeldTranslation();
     void syncAccessibleNames();
     void announceCard();

@@ -21,7 +21,9 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -76,9 +78,11 @@ private Q_SLOTS:
     void heldDownShowsTheTranslationOnce_data();
     void heldDownShowsTheTranslationOnce();
     void f1OpensHelp();
+    void helpPageByKeyboard();
     void enterActivatesTheFocusedButton_data();
     void enterActivatesTheFocusedButton();
     void languageWindowTabOrder();
+    void typingALanguageReplacesThePrompt();
     void everyControlHasANameAndDescription();
     void namesScreenReadersRead_data();
     void namesScreenReadersRead();
@@ -372,6 +376,55 @@ void DesktopTest::f1OpensHelp()
     QVERIFY(!m_keys->frontEnd.ended());
 }
 
+// An open help page is in the Tab chain after HELP, scrolls with the arrow and page keys, and
+// Esc puts it away as NEXT WORD does, without moving the card on.
+void DesktopTest::helpPageByKeyboard()
+{
+    chooseLanguages(*m_keys, "English", "German");
+    prepare(*m_keys, Before::OneNextWord);
+    ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
+    QTimer::singleShot(0, this, [] {
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(QStringLiteral("P"));
+            dialog->accept();
+        }
+    });
+    QVERIFY(m_keys->frontEnd.dispatch([&card] { card.click(card.cmdOpenItem); }));
+    auto *viewer = control<QTextEdit>("RichTextBox1");
+    QVERIFY(viewer && viewer->isVisible());
+    QWidget *window = cardWindow();
+    QApplication::setActiveWindow(window);
+    auto *help = control<QPushButton>("cmdOpenItem");
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), viewer);
+
+    const QStringList before = state(card);
+    QScrollBar *scroll = viewer->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    QTest::keyClick(viewer, Qt::Key_Down);
+    const int afterDown = scroll->value();
+    QVERIFY(afterDown > 0);
+    QTest::keyClick(viewer, Qt::Key_PageDown);
+    QVERIFY(scroll->value() > afterDown);
+    QTest::keyClick(viewer, Qt::Key_PageUp);
+    QTest::keyClick(viewer, Qt::Key_Up);
+    QCOMPARE(scroll->value(), 0);
+    QTest::keyClick(viewer, Qt::Key_Right);
+    QTest::keyClick(viewer, Qt::Key_Left);
+    QCOMPARE(state(card), before); // the arrows moved the page, not the card
+
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QVERIFY(!card.RichTextBox1.visible);
+    QVERIFY(!viewer->isVisible());
+    QCOMPARE(window->focusWidget(), help);
+    QCOMPARE(state(card), before);
+    QVERIFY(window->isVisible());
+    QVERIFY(!m_keys->frontEnd.ended());
+    QTest::keyClick(help, Qt::Key_Tab);
+    QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("cmdExit")); // a closed page is not in the chain
+}
+
 void DesktopTest::enterActivatesTheFocusedButton_data()
 {
     QTest::addColumn<int>("key");
@@ -419,6 +472,33 @@ void DesktopTest::languageWindowTabOrder()
         while (w != form1 && !(w->focusPolicy() & Qt::TabFocus && w->objectName().size() > 0));
     }
     QCOMPARE(chain, expected);
+}
+
+// Each language box selects its whole text when it gets the focus: on the window's first
+// activation, by Tab and by a click, so that what the user types replaces the prompt.
+void DesktopTest::typingALanguageReplacesThePrompt()
+{
+    QWidget *form1 = languageWindow();
+    QVERIFY(form1);
+    QVERIFY(QTest::qWaitForWindowActive(form1));
+    auto *speak = form1->findChild<QComboBox *>(QStringLiteral("cboDUlang"));
+    auto *learn = form1->findChild<QComboBox *>(QStringLiteral("cboD2Lang"));
+    QVERIFY(speak && learn);
+    QTRY_COMPARE(speak->lineEdit()->selectedText(), QStringLiteral("Language You Speak?"));
+    QTest::keyClicks(speak->lineEdit(), QStringLiteral("German"));
+    QTest::keyClick(speak->lineEdit(), Qt::Key_Tab);
+    QTRY_COMPARE(learn->lineEdit()->selectedText(), QStringLiteral("Language To Learn?"));
+    QTest::keyClicks(learn->lineEdit(), QStringLiteral("French"));
+
+    QTest::mouseClick(speak->lineEdit(), Qt::LeftButton, Qt::NoModifier, QPoint(5, speak->lineEdit()->height() / 2));
+    QTRY_COMPARE(speak->lineEdit()->selectedText(), QStringLiteral("German"));
+    QTest::keyClicks(speak->lineEdit(), QStringLiteral("Italian"));
+
+    QCOMPARE(m_keys->frontEnd.form1().cboDUlang.text, std::string("Italian"));
+    QCOMPARE(m_keys->frontEnd.form1().cboD2Lang.text, std::string("French"));
+    QVERIFY(m_keys->frontEnd.dispatch([this] { m_keys->frontEnd.form1().cmdDRip_Click(); }));
+    QCOMPARE(m_keys->frontEnd.form1().card->Text1.text, std::string("4"));
+    QCOMPARE(m_keys->frontEnd.form1().card->Text2.text, std::string("3"));
 }
 
 void DesktopTest::everyControlHasANameAndDescription()
