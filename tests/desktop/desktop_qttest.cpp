@@ -6,6 +6,7 @@
 // on one run's real widgets and the handler calls on a second run's models, and compares the two.
 
 #include "cardwindow/frmDUseFlash.h"
+#include "platform/paths.h"
 #include "qt/announcer.h"
 #include "qt/front_end.h"
 #include "qt/picture_text.h"
@@ -22,19 +23,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace
 {
@@ -89,6 +95,7 @@ private Q_SLOTS:
     void toolTipsStayThePrograms();
     void picturesHaveTextAlternatives();
     void missingHelpPageIsNamed();
+    void missingDataFolderIsSaidOnce();
 
 private:
     void chooseLanguages(Run &run, const char *speak, const char *learn);
@@ -638,6 +645,47 @@ void DesktopTest::missingHelpPageIsNamed()
             viewer = w->findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
     QVERIFY(viewer);
     QCOMPARE(viewer->toPlainText(), QStringLiteral("Help page not found: C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Instructions\\User.rtf"));
+}
+
+// Without a data folder one message box names the folders the program tried, over the language
+// window and before any card, and standard error says the same once.
+void DesktopTest::missingDataFolderIsSaidOnce()
+{
+    QTemporaryFile errors;
+    QVERIFY(errors.open());
+    std::fflush(stderr);
+    const int savedStderr = dup(STDERR_FILENO);
+    dup2(errors.handle(), STDERR_FILENO);
+    ct::QtToolkit toolkit {std::filesystem::path()};
+    ct::FrontEnd frontEnd {toolkit};
+    frontEnd.start();
+    std::fflush(stderr);
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+    QVERIFY(errors.seek(0));
+    const QString said = QString::fromUtf8(errors.readAll());
+
+    const std::vector<std::filesystem::path> tried = ct::dataDirCandidates();
+    QCOMPARE(tried.size(), std::size_t(2));
+    QCOMPARE(said.count(QStringLiteral("data folder not found")), 1);
+    QList<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            boxes << box;
+    QCOMPARE(boxes.size(), 1);
+    for (const std::filesystem::path &folder : tried) {
+        QVERIFY2(said.contains(QString::fromStdString(folder.string())), qPrintable(said));
+        QVERIFY(boxes.front()->text().contains(QString::fromStdString(folder.string())));
+    }
+    QCOMPARE(QApplication::activeModalWidget(), boxes.front());
+    QVERIFY(boxes.front()->parentWidget() && boxes.front()->parentWidget()->isVisible()); // the language window
+    QVERIFY(!frontEnd.form1().card);
+
+    boxes.front()->button(QMessageBox::Ok)->click();
+    QVERIFY(frontEnd.dispatch([&frontEnd] { frontEnd.form1().cmdDRip_Click(); }));
+    QVERIFY(frontEnd.form1().card);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox *>(w) || !w->isVisible());
 }
 
 QTEST_MAIN(DesktopTest)
