@@ -5,7 +5,7 @@ PKGS=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format qt6-base-dev l
       libturbojpeg0-dev nlohmann-json3-dev libx11-dev xvfb xauth xdotool imagemagick
       fonts-dejavu-core fonts-freefont-ttf
       desktop-file-utils appstream dpkg-dev at-spi2-core dbus-daemon dbus-bin
-      orca openbox qt6-translations-l10n)
+      orca openbox x11-utils qt6-translations-l10n)
 if dpkg -s "${PKGS[@]}" >/dev/null 2>&1; then
     exit 0
 fi

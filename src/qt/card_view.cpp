@@ -509,6 +509,24 @@ void CardView::keyReleaseEvent(QKeyEvent *event)
     QWidget::keyReleaseEvent(event);
 }
 
+// The frame's place is known only once the window manager has framed the window, which may be
+// after it is shown, moved or activated; each time, the title bar must be on the screen.
+bool CardView::event(QEvent *event)
+{
+    const bool result = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+        if (!m_shutDown)
+            QTimer::singleShot(0, this, [this] { keepFrameOnScreen(*this); });
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
 void CardView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange)

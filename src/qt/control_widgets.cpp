@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -238,6 +239,20 @@ void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applie
     if (window.left != applied.left || window.top != applied.top)
         widget.move(toPixels(window.left), toPixels(window.top));
     applied = {window.left, window.top, window.width, window.height};
+}
+
+void keepFrameOnScreen(QWidget &widget)
+{
+    if (!widget.isVisible() || (widget.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen *screen = widget.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = widget.frameGeometry();
+    const QPoint back(std::max(0, available.left() - frame.left()), std::max(0, available.top() - frame.top()));
+    if (!back.isNull())
+        widget.move(widget.pos() + back);
 }
 
 } // namespace ct

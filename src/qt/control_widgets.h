@@ -103,5 +103,9 @@ void syncAccessibleName(QWidget &widget, const QString &name);
 void reportWindowPlace(const QWidget &widget, Window &window, WindowPlace &applied);
 // Moves and sizes the window where a handler changed its model; the size is the outer size.
 void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applied);
+// Where a place puts the window frame's top-left corner off the screen (and with it the title
+// bar and the close box), moves the window just far enough to bring that corner back; sizes and
+// places that are on the screen stay.
+void keepFrameOnScreen(QWidget &widget);
 
 } // namespace ct
