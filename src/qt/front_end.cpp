@@ -6,6 +6,7 @@
 #include "qt/card_view.h"
 #include "qt/language_view.h"
 #include "qt/qt_toolkit.h"
+#include "qt/qt_translations.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -50,6 +51,7 @@ FrontEnd::FrontEnd(QtToolkit &toolkit) : m_toolkit(toolkit), m_form1(toolkit)
         QAccessible::installFactory(windowAccessible);
         return true;
     }();
+    installQtTranslations();
     (void)windowsPresented;
     // Controls without a font of their own use the windows' font, whatever fonts are installed.
     QApplication::setFont(qtFont(Font {}));
