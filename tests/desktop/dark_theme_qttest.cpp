@@ -5,10 +5,7 @@
 // widget's own pixels. With CT_SCREENSHOT_DIR set, the windows and the help page are saved there
 // as PNG files (docs/ holds the ones the README shows).
 
-#include "cardwindow/frmDUseFlash.h"
-#include "qt/front_end.h"
-#include "qt/qt_toolkit.h"
-#include "start/form1.h"
+#include "window_run.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -129,19 +126,15 @@ void DarkThemeTest::initTestCase()
 
 void DarkThemeTest::everyTextReadsOnItsBackground()
 {
-    ct::QtToolkit toolkit(CT_DATA_DIR);
-    ct::FrontEnd frontEnd(toolkit);
-    frontEnd.start();
+    WindowRun run;
+    ct::FrontEnd &frontEnd = run.frontEnd;
     QWidget *form1 = window("Form1");
     QVERIFY(form1);
     saveScreenshot(*form1, "language-window-dark.png");
 
-    QVERIFY(frontEnd.dispatch([&frontEnd] {
-        frontEnd.form1().cboDUlang.text = "English";
-        frontEnd.form1().cboD2Lang.text = "German";
-        frontEnd.form1().cmdDRip_Click();
-    }));
-    ct::frmDUseFlash &card = *frontEnd.form1().card;
+    ct::frmDUseFlash *opened = run.choose("English", "German");
+    QVERIFY(opened);
+    ct::frmDUseFlash &card = *opened;
     QWidget *cards = window("frmDUseFlash");
     QVERIFY(cards);
     // The opening look, a card with its translation shown, and TAB's count while it is held.

@@ -12,6 +12,7 @@
 #include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
 #include "start/form1.h"
+#include "window_run.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,12 +46,7 @@
 namespace
 {
 
-// One run of the window program, started and taken through OK by its models.
-struct Run {
-    Run() { frontEnd.start(); }
-    ct::QtToolkit toolkit {CT_DATA_DIR};
-    ct::FrontEnd frontEnd {toolkit};
-};
+using Run = WindowRun;
 
 // What a user does before the key, on both runs alike.
 enum class Before { Nothing, OneNextWord, ThreeNextWords, NextWordDisabled };
@@ -131,12 +127,7 @@ void DesktopTest::cleanup()
 
 void DesktopTest::chooseLanguages(Run &run, const char *speak, const char *learn)
 {
-    QVERIFY(run.frontEnd.dispatch([&run, speak, learn] {
-        run.frontEnd.form1().cboDUlang.text = speak;
-        run.frontEnd.form1().cboD2Lang.text = learn;
-        run.frontEnd.form1().cmdDRip_Click();
-    }));
-    QVERIFY(run.frontEnd.form1().card);
+    QVERIFY(run.choose(speak, learn));
 }
 
 void DesktopTest::prepare(Run &run, Before before)

@@ -4,10 +4,7 @@
 // Qt's German ones, while the program's own prompt stays as the program has it. With
 // CT_SCREENSHOT_DIR set, the input box is saved there as make-list-de.png.
 
-#include "cardwindow/frmDUseFlash.h"
-#include "qt/front_end.h"
-#include "qt/qt_toolkit.h"
-#include "start/form1.h"
+#include "window_run.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,16 +29,11 @@ void TranslationsTest::stockButtonsSpeakTheUsersLanguage()
     QApplication::setQuitOnLastWindowClosed(false);
     QCOMPARE(QLocale().language(), QLocale::German);
 
-    ct::QtToolkit toolkit(CT_DATA_DIR);
-    ct::FrontEnd frontEnd(toolkit);
-    frontEnd.start();
-    QVERIFY(frontEnd.dispatch([&frontEnd] {
-        frontEnd.form1().cboDUlang.text = "English";
-        frontEnd.form1().cboD2Lang.text = "German";
-        frontEnd.form1().cmdDRip_Click();
-    }));
-    ct::frmDUseFlash &card = *frontEnd.form1().card;
-    frontEnd.dispatch([&card] { card.click(card.cmdNextL); });
+    WindowRun run;
+    ct::frmDUseFlash *opened = run.choose("English", "German");
+    QVERIFY(opened);
+    ct::frmDUseFlash &card = *opened;
+    run.frontEnd.dispatch([&card] { card.click(card.cmdNextL); });
 
     QStringList buttons;
     QString prompt;
@@ -57,7 +49,7 @@ void TranslationsTest::stockButtonsSpeakTheUsersLanguage()
             dialog->grab().save(QDir(dir).filePath(QStringLiteral("make-list-de.png")));
         dialog->reject();
     });
-    QVERIFY(frontEnd.dispatch([&card] { card.click(card.cmdListn); }));
+    QVERIFY(run.frontEnd.dispatch([&card] { card.click(card.cmdListn); }));
     buttons.sort();
     QCOMPARE(buttons, QStringList({QStringLiteral("Abbrechen"), QStringLiteral("OK")}));
     QCOMPARE(prompt, QStringLiteral("How Many Words for This List?"));
