@@ -24,7 +24,7 @@ QColor textColourOn(const QColor &back);
 // Fills the widget with a fixed back colour, with the matching text colour for what it draws.
 void setBackColor(QWidget &widget, Rgb colour);
 // The help page is drawn on white with black text, the page its own colours were written for;
-// the viewer's frame and scroll bar keep the system's colours. Again after a theme change.
+// the viewer's frame and scroll bar keep the system's colours (taken anew when the theme changes).
 void setPageColours(QTextEdit &viewer);
 
 } // namespace ct

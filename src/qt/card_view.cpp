@@ -457,7 +457,8 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
 // Esc on the help page puts it away, as NEXT WORD does, and gives the focus back to HELP.
 void CardView::closeHelpPage()
 {
-    m_frontEnd.dispatch([this] { m_card.RichTextBox1.visible = false; });
+    if (!m_frontEnd.dispatch([this] { m_card.RichTextBox1.visible = false; }))
+        return;
     if (EventButton *help = buttonWidget(m_card.cmdOpenItem); help && reachable(m_card.cmdOpenItem))
         help->setFocus(Qt::OtherFocusReason);
 }
@@ -529,7 +530,7 @@ bool CardView::event(QEvent *event)
 
 void CardView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    if (event->type() == QEvent::ApplicationPaletteChange && m_richTextBox1)
         setPageColours(*m_richTextBox1);
     // The key's release goes to another window once this one is left: end the hold here.
     if (event->type() == QEvent::ActivationChange && m_translationKeyHeld && !m_shutDown) {
