@@ -117,14 +117,20 @@ std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path 
 namespace ct
 {
 
-std::filesystem::path defaultDataDir()
+std::vector<std::filesystem::path> dataDirCandidates()
 {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
         return {};
     const std::filesystem::path dir = exe.parent_path();
-    for (const std::filesystem::path &candidate : {dir / "data", dir / ".." / "share" / "cardtrainer"}) {
+    return {dir / "data", (dir / ".." / "share" / "cardtrainer").lexically_normal()};
+}
+
+std::filesystem::path defaultDataDir()
+{
+    std::error_code ec;
+    for (const std::filesystem::path &candidate : dataDirCandidates()) {
         if (std::filesystem::is_directory(candidate, ec))
             return std::filesystem::weakly_canonical(candidate, ec);
     }

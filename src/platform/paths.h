@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ct
 {
@@ -28,5 +29,7 @@ namespace ct
 // (the build tree), else "../share/cardtrainer" from it (an installed prefix). Empty when
 // neither exists; every picture and help file then reads as missing.
 std::filesystem::path defaultDataDir();
+// The folders defaultDataDir() tries, in order, so that a missing one can be named.
+std::vector<std::filesystem::path> dataDirCandidates();
 
 } // namespace ct

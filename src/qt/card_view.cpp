@@ -4,7 +4,10 @@
 
 #include "cardwindow/frmDUseFlash.h"
 #include "platform/paths.h"
+#include "qt/announcer.h"
+#include "qt/card_palette.h"
 #include "qt/front_end.h"
+#include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
 #include "qt/rich_text_view.h"
 
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -89,6 +93,13 @@ QString labelAccessibleName(const QObject &widget, const Label &model)
     const QString name = QString::fromUtf8(row->name);
     return model.visible && !caption.isEmpty() ? name + QStringLiteral(": ") + caption : name;
 }
+
+// A held key repeats as a release and a press in quick succession. Qt marks both as repeats,
+// but not always while a screen reader listens to the keys: each key then makes a round trip
+// to the screen reader before the window gets it, and under load Qt sees the release alone.
+// A release is therefore taken as the end of the hold only when no press of the same key
+// follows within this time; a person cannot press a key again this quickly.
+constexpr int RepeatGapMilliseconds = 50;
 
 // Arrow keys, the keys a slider or a scrolled page moves by.
 bool isArrowKey(int key)
@@ -172,10 +183,19 @@ void CardView::createControls()
     addLabel(this, m_card.Label8);
     m_richTextBox1 = createWidget<QTextEdit>(this, m_card.RichTextBox1);
     m_richTextBox1->setReadOnly(true);
-    m_richTextBox1->setFocusPolicy(Qt::ClickFocus);
+    setPageColours(*m_richTextBox1);
+    // An open help page is reached with Tab like any control, and read with the arrow keys and
+    // Page Up and Down.
+    m_richTextBox1->setFocusPolicy(Qt::StrongFocus);
+
+    m_announcer = new Announcer(this);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QString::fromStdString(m_card.Timer1.name));
+    m_keyRelease = new QTimer(this);
+    m_keyRelease->setObjectName(QStringLiteral("keyRelease"));
+    m_keyRelease->setSingleShot(true);
+    m_keyRelease->setInterval(RepeatGapMilliseconds);
 
     // The opening look gives the client area and its place.
     const Window &window = m_card.window;
@@ -202,8 +222,9 @@ EventButton *CardView::buttonWidget(const CommandButton &model) const
 void CardView::setTabOrder()
 {
     const auto find = [this](const CommandButton &model) -> QWidget * { return buttonWidget(model); };
+    // The help page, while it is open, comes after the HELP button that opened it.
     const QWidget *const order[] = {find(m_card.cmdListn), find(m_card.cmdXList), find(m_card.cmdBack1), find(m_card.cmdTabber), find(m_card.cmdNextL),
-        find(m_card.cmdOpenItem), find(m_card.cmdExit), m_slider1, find(m_card.cmdTimer2), find(m_card.cmdPause), m_check1, m_check2};
+        find(m_card.cmdOpenItem), m_richTextBox1, find(m_card.cmdExit), m_slider1, find(m_card.cmdTimer2), find(m_card.cmdPause), m_check1, m_check2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
 }
@@ -238,6 +259,7 @@ void CardView::wireEvents()
     connect(m_check2, &QCheckBox::toggled, this, [this](bool on) { m_frontEnd.dispatch([this, on] { m_card.Check2.value = on ? 1 : 0; }); });
     connect(m_slider1, &QSlider::valueChanged, this, [this](int value) { m_frontEnd.dispatch([this, value] { m_card.Slider1.userMove(value); }); });
     connect(m_timer1, &QTimer::timeout, this, [this] { m_frontEnd.dispatch([this] { m_card.Timer1_Timer(); }); });
+    connect(m_keyRelease, &QTimer::timeout, this, &CardView::keyLetGo);
 }
 
 void CardView::wireButton(EventButton *widget, const CommandButton &model)
@@ -254,7 +276,8 @@ void CardView::sync()
 {
     if (m_shutDown)
         return;
-    syncWindowLook(*this, m_card.window);
+    syncWindowTitle(*this, m_card.window);
+    setBackColor(*this, m_card.window.backColor);
 
     syncControl(*m_image1, m_card.Image1);
     m_image1->setBitmap(m_card.Image1.bitmap);
@@ -279,6 +302,7 @@ void CardView::sync()
     }
     syncTimer();
     syncAccessibleNames();
+    announceCard();
 
     applyWindowPlace(*this, m_card.window, m_place);
     setVisible(m_card.window.visible);
@@ -292,6 +316,37 @@ void CardView::syncAccessibleNames()
         syncAccessibleName(*widget, labelAccessibleName(*widget, *model));
     syncAccessibleName(*m_check1, QString::fromStdString(m_card.Label2.caption()));
     syncAccessibleName(*m_check2, QString::fromStdString(m_card.Labe9.caption()));
+    const QString picture = QString::fromUtf8(accessibleText(*m_picture1)->name);
+    const bool pictureShown = m_card.Picture1.visible && m_card.Picture1.loaded();
+    syncAccessibleName(*m_picture1, pictureShown ? picture + QStringLiteral(": ") + m_pictureText : picture);
+}
+
+// The word on the card: the word label's caption, or the text alternative of the word picture.
+QString CardView::shownWord() const
+{
+    if (m_card.Label1.visible && !m_card.Label1.caption().empty())
+        return QString::fromStdString(m_card.Label1.caption());
+    if (m_card.Picture1.visible && m_card.Picture1.loaded())
+        return m_pictureText;
+    return {};
+}
+
+// Says a new word, or a translation that comes into view, once; with SHOW TRANSLATION ticked a
+// new word comes with its translation. A text that leaves the card is said again when it returns.
+void CardView::announceCard()
+{
+    const bool shown = m_card.window.visible;
+    const QString word = shown ? shownWord() : QString();
+    const QString translation = shown && m_card.Label7.visible ? QString::fromStdString(m_card.Label7.caption()) : QString();
+    QStringList said;
+    if (!word.isEmpty() && word != m_spokenWord)
+        said << word;
+    if (!translation.isEmpty() && (translation != m_spokenTranslation || !said.isEmpty()))
+        said << translation;
+    m_spokenWord = word;
+    m_spokenTranslation = translation;
+    if (!said.isEmpty())
+        m_announcer->announce(said.join(QStringLiteral(", ")));
 }
 
 void CardView::syncPicture()
@@ -304,6 +359,7 @@ void CardView::syncPicture()
     m_pictureLoads = model.loadCount();
     const QtToolkit &toolkit = m_frontEnd.toolkit();
     m_picture1->setPicture(model.loaded() ? toolkit.lastPicture() : QImage(), toolkit.lastPictureProblem());
+    m_pictureText = pictureText(m_frontEnd.toolkit().dataDir(), model.file());
 }
 
 void CardView::syncHelpPage()
@@ -341,6 +397,7 @@ void CardView::shutDown()
 {
     m_shutDown = true;
     m_timer1->stop();
+    m_keyRelease->stop();
     hide();
 }
 
@@ -357,13 +414,6 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
 {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    if (!press) {
-        if (key.key() != Qt::Key_Down || !m_translationKeyHeld)
-            return false;
-        if (!key.isAutoRepeat())
-            releaseHeldTranslation();
-        return true;
-    }
     const CommandButton *button = nullptr;
     switch (key.key()) {
     case Qt::Key_Right:
@@ -379,10 +429,22 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     default:
         return false;
     }
+    if (!press) {
+        // A release waits to see whether it is the first half of a repeat.
+        if (!key.isAutoRepeat() && (key.key() != Qt::Key_Down || m_translationKeyHeld)) {
+            m_releasingKey = key.key();
+            m_keyRelease->start();
+        }
+        return key.key() == Qt::Key_Down && m_translationKeyHeld;
+    }
+    // A held key gives one activation, as a mouse button does.
+    const bool pairedWithRelease = m_keyRelease->isActive() && key.key() == m_releasingKey;
+    if (pairedWithRelease)
+        m_keyRelease->stop();
+    const bool repeat = key.isAutoRepeat() || pairedWithRelease;
     if (!reachable(*button))
         return false;
-    // A held key gives one activation, as a mouse button does.
-    if (key.isAutoRepeat())
+    if (repeat)
         return true;
     if (key.key() == Qt::Key_Down) {
         if (!m_translationKeyHeld)
@@ -391,6 +453,24 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     }
     m_frontEnd.dispatch([this, button] { m_card.click(*button); });
     return true;
+}
+
+// Esc on the help page puts it away, as NEXT WORD does, and gives the focus back to HELP.
+void CardView::closeHelpPage()
+{
+    if (!m_frontEnd.dispatch([this] { m_card.RichTextBox1.visible = false; }))
+        return;
+    if (EventButton *help = buttonWidget(m_card.cmdOpenItem); help && reachable(m_card.cmdOpenItem))
+        help->setFocus(Qt::OtherFocusReason);
+}
+
+// The key of the last release is up for good: no repeat followed it.
+void CardView::keyLetGo()
+{
+    m_keyRelease->stop();
+    if (m_releasingKey == Qt::Key_Down && m_translationKeyHeld && !m_shutDown)
+        releaseHeldTranslation();
+    m_releasingKey = 0;
 }
 
 void CardView::releaseHeldTranslation()
@@ -405,6 +485,10 @@ bool CardView::eventFilter(QObject *watched, QEvent *event)
     if ((!press && event->type() != QEvent::KeyRelease) || m_shutDown)
         return QWidget::eventFilter(watched, event);
     const auto &key = *static_cast<QKeyEvent *>(event);
+    if (press && watched == m_richTextBox1 && key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+        closeHelpPage();
+        return true;
+    }
     // The slider and the help page keep their arrow keys while they have the focus.
     if (press && isArrowKey(key.key()) && (watched == m_slider1 || watched == m_richTextBox1))
         return false;
@@ -427,11 +511,33 @@ void CardView::keyReleaseEvent(QKeyEvent *event)
     QWidget::keyReleaseEvent(event);
 }
 
+// The frame's place is known only once the window manager has framed the window, which may be
+// after it is shown, moved or activated; each time, the title bar must be on the screen.
+bool CardView::event(QEvent *event)
+{
+    const bool result = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+        if (!m_shutDown)
+            QTimer::singleShot(0, this, [this] { keepFrameOnScreen(*this); });
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
 void CardView::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::ApplicationPaletteChange && m_richTextBox1)
+        setPageColours(*m_richTextBox1);
     // The key's release goes to another window once this one is left: end the hold here.
-    if (event->type() == QEvent::ActivationChange && m_translationKeyHeld && !m_shutDown)
+    if (event->type() == QEvent::ActivationChange && m_translationKeyHeld && !m_shutDown) {
+        m_keyRelease->stop();
         releaseHeldTranslation();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -22,6 +22,7 @@ class QTimer;
 namespace ct
 {
 
+class Announcer;
 class FrontEnd;
 class frmDUseFlash;
 
@@ -40,6 +41,7 @@ public:
     void shutDown();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -57,8 +59,12 @@ private:
     EventButton *buttonWidget(const CommandButton &model) const;
     bool reachable(const CommandButton &model) const;
     bool shortcutKey(const QKeyEvent &key, bool press);
+    void keyLetGo();
+    void closeHelpPage();
     void releaseHeldTranslation();
     void syncAccessibleNames();
+    void announceCard();
+    QString shownWord() const;
     void syncPicture();
     void syncHelpPage();
     void syncTimer();
@@ -73,14 +79,21 @@ private:
     QCheckBox *m_check2 = nullptr;
     QSlider *m_slider1 = nullptr;
     QTimer *m_timer1 = nullptr;
+    QTimer *m_keyRelease = nullptr;
+    Announcer *m_announcer = nullptr;
     std::vector<std::pair<QLabel *, const Label *>> m_labels;
     std::vector<std::pair<EventButton *, const CommandButton *>> m_buttons;
     std::vector<std::pair<QFrame *, const Frame *>> m_frames;
 
     WindowPlace m_place;
     unsigned m_pictureLoads = 0;
+    QString m_pictureText;
+    // What the screen reader was last told is on the card.
+    QString m_spokenWord;
+    QString m_spokenTranslation;
     unsigned m_helpLoads = 0;
     bool m_translationKeyHeld = false;
+    int m_releasingKey = 0;
     bool m_timerEnabled = false;
     int m_timerInterval = 0;
     bool m_shutDown = false;

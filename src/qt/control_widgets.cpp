@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/control_widgets.h"
 
+#include "qt/card_palette.h"
 #include "qt/qt_toolkit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPalette>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -31,11 +32,6 @@ int buttonNumber(Qt::MouseButton button)
     default:
         return 0;
     }
-}
-
-QColor qtColour(Rgb colour)
-{
-    return QColor(std::clamp(colour.r, 0, 255), std::clamp(colour.g, 0, 255), std::clamp(colour.b, 0, 255));
 }
 
 Qt::Alignment qtAlignment(Alignment alignment)
@@ -176,17 +172,6 @@ QRect pixelRect(const Control &control)
     return {toPixels(control.left), toPixels(control.top), std::max(0, toPixels(control.width)), std::max(0, toPixels(control.height))};
 }
 
-void setBackColor(QWidget &widget, Rgb colour)
-{
-    const QColor wanted = qtColour(colour);
-    if (widget.autoFillBackground() && widget.palette().color(QPalette::Window) == wanted)
-        return;
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, wanted);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
 void syncControl(QWidget &widget, const Control &control)
 {
     const QRect rect = pixelRect(control);
@@ -230,12 +215,11 @@ void syncButton(QPushButton &widget, const CommandButton &button)
         widget.setFont(font);
 }
 
-void syncWindowLook(QWidget &widget, const Window &window)
+void syncWindowTitle(QWidget &widget, const Window &window)
 {
     const QString caption = QString::fromStdString(window.caption);
     if (widget.windowTitle() != caption)
         widget.setWindowTitle(caption);
-    setBackColor(widget, window.backColor);
 }
 
 void syncAccessibleName(QWidget &widget, const QString &name)
@@ -266,6 +250,20 @@ void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applie
     if (window.left != applied.left || window.top != applied.top)
         widget.move(toPixels(window.left), toPixels(window.top));
     applied = {window.left, window.top, window.width, window.height};
+}
+
+void keepFrameOnScreen(QWidget &widget)
+{
+    if (!widget.isVisible() || (widget.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen *screen = widget.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = widget.frameGeometry();
+    const QPoint back(std::max(0, available.left() - frame.left()), std::max(0, available.top() - frame.top()));
+    if (!back.isNull())
+        widget.move(widget.pos() + back);
 }
 
 } // namespace ct

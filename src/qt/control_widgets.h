@@ -96,16 +96,19 @@ struct WindowPlace {
 };
 
 QRect pixelRect(const Control &control);
-void setBackColor(QWidget &widget, Rgb colour);
 void syncControl(QWidget &widget, const Control &control);
 void syncLabel(QLabel &widget, const Label &label);
 void syncButton(QPushButton &widget, const CommandButton &button);
-void syncWindowLook(QWidget &widget, const Window &window);
+void syncWindowTitle(QWidget &widget, const Window &window);
 // Gives a screen reader the name it reads; a change is announced as a name change.
 void syncAccessibleName(QWidget &widget, const QString &name);
 // Reads where the user left the window (outer frame) into its model.
 void reportWindowPlace(const QWidget &widget, Window &window, WindowPlace &applied);
 // Moves and sizes the window where a handler changed its model; the size is the outer size.
 void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applied);
+// Where a place puts the window frame's top-left corner off the screen (and with it the title
+// bar and the close box), moves the window just far enough to bring that corner back; sizes and
+// places that are on the screen stay.
+void keepFrameOnScreen(QWidget &widget);
 
 } // namespace ct

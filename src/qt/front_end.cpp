@@ -2,13 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/front_end.h"
 
+#include "platform/paths.h"
 #include "qt/card_view.h"
 #include "qt/language_view.h"
 #include "qt/qt_toolkit.h"
+#include "qt/qt_translations.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <cstdio>
 
 namespace ct
 {
@@ -45,6 +51,7 @@ FrontEnd::FrontEnd(QtToolkit &toolkit) : m_toolkit(toolkit), m_form1(toolkit)
         QAccessible::installFactory(windowAccessible);
         return true;
     }();
+    installQtTranslations();
     (void)windowsPresented;
     // Controls without a font of their own use the windows' font, whatever fonts are installed.
     QApplication::setFont(qtFont(Font {}));
@@ -56,6 +63,28 @@ FrontEnd::~FrontEnd() = default;
 void FrontEnd::start()
 {
     m_languageView->sync();
+    if (m_toolkit.dataDir().empty())
+        reportMissingDataFolder();
+}
+
+// Says once, on screen and on standard error, that there is no data folder and where the program
+// looked for one. The box comes up over the language window and keeps it from being used until
+// it is read, so no card is shown before it.
+void FrontEnd::reportMissingDataFolder()
+{
+    QStringList tried;
+    for (const std::filesystem::path &folder : dataDirCandidates())
+        tried << QString::fromStdString(folder.string());
+    std::fprintf(stderr, "cardtrainer: data folder not found; pictures and help pages will be missing. Folders tried: %s\n",
+        qPrintable(tried.join(QStringLiteral(", "))));
+    auto *box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(),
+        QStringLiteral("The data folder was not found, so the word pictures and the help pages are missing.\n\nFolders tried:\n")
+            + tried.join(QLatin1Char('\n')),
+        QMessageBox::Ok, m_languageView.get());
+    box->setObjectName(QStringLiteral("dataFolderMissing"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 bool FrontEnd::dispatch(const std::function<void()> &handler)

@@ -27,7 +27,7 @@ public:
     FrontEnd(const FrontEnd &) = delete;
     FrontEnd &operator=(const FrontEnd &) = delete;
 
-    // Shows the language window.
+    // Shows the language window, and says so if there is no data folder.
     void start();
     // Runs one event's handler on the models, then shows the result. Returns false when the event
     // was dropped because a handler is already running or the run has ended.
@@ -39,6 +39,7 @@ public:
     Form1 &form1() { return m_form1; }
 
 private:
+    void reportMissingDataFolder();
     void afterEvent();
     void endRun();
 

@@ -84,8 +84,28 @@ void LanguageView::describeControls()
     m_cmdDRip->setAccessibleDescription(QStringLiteral("Opens the card window with the chosen languages"));
 }
 
+// A language box selects its whole text whenever it gets the focus, however it gets it, so
+// that typing a language replaces the prompt. A click that gives the focus places the caret
+// first; the selection is made after it.
+bool LanguageView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (QComboBox *combo : {m_cboDUlang, m_cboD2Lang}) {
+            if (watched == combo || watched == combo->lineEdit()) {
+                combo->lineEdit()->selectAll();
+                QMetaObject::invokeMethod(combo->lineEdit(), &QLineEdit::selectAll, Qt::QueuedConnection);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void LanguageView::wireEvents()
 {
+    for (QComboBox *combo : {m_cboDUlang, m_cboD2Lang}) {
+        combo->installEventFilter(this);
+        combo->lineEdit()->installEventFilter(this);
+    }
     connect(m_cboDUlang, &QComboBox::editTextChanged, this, [this](const QString &text) { m_form1.cboDUlang.text = text.toStdString(); });
     connect(m_cboD2Lang, &QComboBox::editTextChanged, this, [this](const QString &text) { m_form1.cboD2Lang.text = text.toStdString(); });
     connect(m_cmdDRip, &QPushButton::clicked, this, [this] { m_frontEnd.dispatch([this] { m_form1.cmdDRip_Click(); }); });
@@ -95,7 +115,8 @@ void LanguageView::sync()
 {
     if (m_shutDown)
         return;
-    syncWindowLook(*this, m_form1.window);
+    // The language window keeps the system's colours.
+    syncWindowTitle(*this, m_form1.window);
     syncCombo(*m_cboDUlang, m_form1.cboDUlang);
     syncCombo(*m_cboD2Lang, m_form1.cboD2Lang);
     syncButton(*m_cmdDRip, m_form1.cmdDRip);

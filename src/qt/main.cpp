@@ -186,11 +186,7 @@ int main(int argc, char **argv)
     // The run ends by EXIT or a close box, which the program handles, not by a hidden window.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const std::filesystem::path dataDir = ct::defaultDataDir();
-    if (dataDir.empty())
-        std::fprintf(stderr, "cardtrainer: data folder not found; pictures and help pages will be missing\n");
-
-    ct::QtToolkit toolkit(dataDir);
+    ct::QtToolkit toolkit(ct::defaultDataDir());
     ct::FrontEnd frontEnd(toolkit);
     IconAfterFirstPaint iconAfterFirstPaint;
     app.installEventFilter(&iconAfterFirstPaint);

@@ -5,10 +5,7 @@
 // running accessibility bus (with_accessibility_bus.sh), since Qt sends events only while an
 // assistive technology can listen.
 
-#include "cardwindow/frmDUseFlash.h"
-#include "qt/front_end.h"
-#include "qt/qt_toolkit.h"
-#include "start/form1.h"
+#include "window_run.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,15 +61,11 @@ void AnnounceTest::cardChangesAreAnnounced()
     // The bridge to the accessibility bus comes up once the event loop has run a little.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
 
-    ct::QtToolkit toolkit(CT_DATA_DIR);
-    ct::FrontEnd frontEnd(toolkit);
-    frontEnd.start();
-    QVERIFY(frontEnd.dispatch([&frontEnd] {
-        frontEnd.form1().cboDUlang.text = "English";
-        frontEnd.form1().cboD2Lang.text = "German";
-        frontEnd.form1().cmdDRip_Click();
-    }));
-    ct::frmDUseFlash &card = *frontEnd.form1().card;
+    WindowRun run;
+    ct::FrontEnd &frontEnd = run.frontEnd;
+    ct::frmDUseFlash *opened = run.choose("English", "German");
+    QVERIFY(opened);
+    ct::frmDUseFlash &card = *opened;
     QAccessible::installUpdateHandler(recordAnnouncement);
 
     frontEnd.dispatch([&card] { card.click(card.cmdNextL); });

@@ -6,37 +6,47 @@
 // on one run's real widgets and the handler calls on a second run's models, and compares the two.
 
 #include "cardwindow/frmDUseFlash.h"
+#include "platform/paths.h"
+#include "qt/announcer.h"
 #include "qt/front_end.h"
+#include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
 #include "start/form1.h"
+#include "window_run.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include <unistd.h>
+
 namespace
 {
 
-// One run of the window program, started and taken through OK by its models.
-struct Run {
-    Run() { frontEnd.start(); }
-    ct::QtToolkit toolkit {CT_DATA_DIR};
-    ct::FrontEnd frontEnd {toolkit};
-};
+using Run = WindowRun;
 
 // What a user does before the key, on both runs alike.
 enum class Before { Nothing, OneNextWord, ThreeNextWords, NextWordDisabled };
@@ -67,18 +77,25 @@ private Q_SLOTS:
     void cleanup();
     void shortcutsRunTheirHandlers_data();
     void shortcutsRunTheirHandlers();
+    void heldDownShowsTheTranslationOnce_data();
+    void heldDownShowsTheTranslationOnce();
     void f1OpensHelp();
+    void helpPageByKeyboard();
     void enterActivatesTheFocusedButton_data();
     void enterActivatesTheFocusedButton();
     void languageWindowTabOrder();
+    void typingALanguageReplacesThePrompt();
     void everyControlHasANameAndDescription();
     void namesScreenReadersRead_data();
     void namesScreenReadersRead();
     void toolTipsStayThePrograms();
+    void picturesHaveTextAlternatives();
     void missingHelpPageIsNamed();
+    void missingDataFolderIsSaidOnce();
 
 private:
     void chooseLanguages(Run &run, const char *speak, const char *learn);
+    void sendKeys(QWidget &target, const QString &keys);
     static void prepare(Run &run, Before before);
     template<class W>
     W *control(const char *name);
@@ -110,12 +127,7 @@ void DesktopTest::cleanup()
 
 void DesktopTest::chooseLanguages(Run &run, const char *speak, const char *learn)
 {
-    QVERIFY(run.frontEnd.dispatch([&run, speak, learn] {
-        run.frontEnd.form1().cboDUlang.text = speak;
-        run.frontEnd.form1().cboD2Lang.text = learn;
-        run.frontEnd.form1().cmdDRip_Click();
-    }));
-    QVERIFY(run.frontEnd.form1().card);
+    QVERIFY(run.choose(speak, learn));
 }
 
 void DesktopTest::prepare(Run &run, Before before)
@@ -157,6 +169,49 @@ W *DesktopTest::control(const char *name)
     return window ? window->findChild<W *>(QString::fromUtf8(name)) : nullptr;
 }
 
+// Sends the keys of a keys column to the target and waits until the card window has taken the
+// last release as the end of its key's hold.
+void DesktopTest::sendKeys(QWidget &target, const QString &keys)
+{
+    auto *release = cardWindow()->findChild<QTimer *>(QStringLiteral("keyRelease"));
+    QVERIFY(release);
+    for (const QString &step : keys.split(QLatin1Char(' '))) {
+        if (step == QStringLiteral("pause")) {
+            QTRY_VERIFY(!release->isActive());
+            continue;
+        }
+        const bool press = step.startsWith(QLatin1Char('+'));
+        QString name = step.mid(1);
+        const bool repeat = name.startsWith(QLatin1Char('r'));
+        if (repeat)
+            name = name.mid(1);
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        if (name.startsWith(QStringLiteral("Shift"))) {
+            modifiers = Qt::ShiftModifier;
+            name = name.mid(5);
+        }
+        const int key = name == QStringLiteral("Right") ? Qt::Key_Right : (name == QStringLiteral("Left") ? Qt::Key_Left : Qt::Key_Down);
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
+        QApplication::sendEvent(&target, &event);
+    }
+    QTRY_VERIFY(!release->isActive());
+}
+
+// Counts how often a widget comes into view.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+};
+
 using Handlers = std::function<void(ct::frmDUseFlash &)>;
 Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Handlers)
@@ -165,7 +220,9 @@ void DesktopTest::shortcutsRunTheirHandlers_data()
 {
     QTest::addColumn<Before>("before");
     QTest::addColumn<QString>("focus"); // the control that has the focus
-    QTest::addColumn<QString>("keys"); // key presses (+) and releases (-); r: auto-repeat
+    // Key presses (+) and releases (-); r: marked as a repeat by Qt; "pause": a person's pause
+    // between two keystrokes, long enough for the window to take the release as the end.
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<Handlers>("handlers"); // what the mouse or a keyboard activation would run
     QTest::addColumn<QString>("shownAfter"); // Label7 after the keys
 
@@ -190,6 +247,26 @@ void DesktopTest::shortcutsRunTheirHandlers_data()
                                                     << "+Down +rDown -rDown +rDown" << rightPressed << "shown";
     QTest::newRow("held_right_arrow_is_one_click") << Before::OneNextWord << "cmdListn"
                                                    << "+Right +rRight +rRight -Right" << nextClick << "hidden";
+    // While a screen reader listens to the keys, a repeat may come as an unmarked release and press.
+    QTest::newRow("down_unmarked_repeats_are_one_press") << Before::OneNextWord << "cmdBack1"
+                                                         << "+Down -Down +Down -Down +Down" << rightPressed << "shown";
+    QTest::newRow("down_let_go_after_unmarked_repeats") << Before::OneNextWord << "cmdBack1"
+                                                        << "+Down -Down +Down -rDown +rDown -Down" << rightHeldAndLetGo << "hidden";
+    QTest::newRow("right_unmarked_repeats_are_one_click") << Before::OneNextWord << "cmdListn"
+                                                          << "+Right -Right +Right -Right +Right -Right" << nextClick << "hidden";
+    QTest::newRow("right_twice_with_a_pause_is_two_clicks") << Before::OneNextWord << "cmdListn"
+                                                            << "+Right -Right pause +Right -Right" << Handlers([](ct::frmDUseFlash &c) {
+                                                                   c.click(c.cmdNextL);
+                                                                   c.click(c.cmdNextL);
+                                                               })
+                                                            << "hidden";
+    QTest::newRow("down_twice_with_a_pause_shows_twice") << Before::OneNextWord << "cmdListn"
+                                                         << "+Down -Down pause +Down" << Handlers([](ct::frmDUseFlash &c) {
+                                                                c.mouseDown(c.cmdNextL, 2);
+                                                                c.mouseUp(c.cmdNextL, 2);
+                                                                c.mouseDown(c.cmdNextL, 2);
+                                                            })
+                                                         << "shown";
     QTest::newRow("disabled_next_word_ignores_right") << Before::NextWordDisabled << "cmdListn"
                                                       << "+Right -Right" << nothing << "hidden";
     QTest::newRow("disabled_next_word_ignores_down") << Before::NextWordDisabled << "cmdListn"
@@ -230,22 +307,8 @@ void DesktopTest::shortcutsRunTheirHandlers()
         target->setFocus(Qt::TabFocusReason);
     }
     const int sliderBefore = control<QSlider>("Slider1")->value();
-
-    for (const QString &step : keys.split(QLatin1Char(' '))) {
-        const bool press = step.startsWith(QLatin1Char('+'));
-        QString name = step.mid(1);
-        const bool repeat = name.startsWith(QLatin1Char('r'));
-        if (repeat)
-            name = name.mid(1);
-        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-        if (name.startsWith(QStringLiteral("Shift"))) {
-            modifiers = Qt::ShiftModifier;
-            name = name.mid(5);
-        }
-        const int key = name == QStringLiteral("Right") ? Qt::Key_Right : (name == QStringLiteral("Left") ? Qt::Key_Left : Qt::Key_Down);
-        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
-        QApplication::sendEvent(target, &event);
-    }
+    sendKeys(*target, keys);
+    QVERIFY(!QTest::currentTestFailed());
     ct::frmDUseFlash &model = *m_models->frontEnd.form1().card;
     m_models->frontEnd.dispatch([&model, &handlers] { handlers(model); });
 
@@ -254,6 +317,38 @@ void DesktopTest::shortcutsRunTheirHandlers()
     QCOMPARE(control<QLabel>("Label7")->isVisible(), shownAfter == QStringLiteral("shown"));
     if (focus == QStringLiteral("Slider1") && keys.contains(QStringLiteral("Right")))
         QCOMPARE(control<QSlider>("Slider1")->value(), sliderBefore + 1);
+}
+
+void DesktopTest::heldDownShowsTheTranslationOnce_data()
+{
+    QTest::addColumn<QString>("keys"); // as in shortcutsRunTheirHandlers
+    QTest::addColumn<int>("holds"); // how often the translation comes into view and is announced
+    QTest::newRow("marked_repeats") << "+Down +rDown -rDown +rDown -rDown +rDown -Down" << 1;
+    QTest::newRow("unmarked_repeats") << "+Down -Down +Down -Down +Down -Down" << 1;
+    QTest::newRow("two_holds") << "+Down -rDown +rDown -Down pause +Down -Down" << 2;
+}
+
+// A repeat that ran the press and release handlers again would show the translation again (and
+// run the press's end-of-list corrections again), and a screen reader would say it again.
+void DesktopTest::heldDownShowsTheTranslationOnce()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, holds);
+    chooseLanguages(*m_keys, "English", "German");
+    prepare(*m_keys, Before::OneNextWord);
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    auto *next = control<QPushButton>("cmdNextL");
+    next->setFocus(Qt::TabFocusReason);
+    ShowCounter translation(control<QLabel>("Label7"));
+    auto *announcer = window->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QSignalSpy announcements(announcer, &ct::Announcer::announced);
+    sendKeys(*next, keys);
+    QCOMPARE(translation.shows, holds);
+    QCOMPARE(announcements.count(), holds);
+    QCOMPARE(announcer->text(), QStringLiteral("WHO"));
+    QVERIFY(!control<QLabel>("Label7")->isVisible());
 }
 
 void DesktopTest::f1OpensHelp()
@@ -277,6 +372,55 @@ void DesktopTest::f1OpensHelp()
     QVERIFY(help.visible);
     QVERIFY(QString::fromStdString(help.file()).endsWith(QStringLiteral("User.rtf")));
     QVERIFY(!m_keys->frontEnd.ended());
+}
+
+// An open help page is in the Tab chain after HELP, scrolls with the arrow and page keys, and
+// Esc puts it away as NEXT WORD does, without moving the card on.
+void DesktopTest::helpPageByKeyboard()
+{
+    chooseLanguages(*m_keys, "English", "German");
+    prepare(*m_keys, Before::OneNextWord);
+    ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
+    QTimer::singleShot(0, this, [] {
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(QStringLiteral("P"));
+            dialog->accept();
+        }
+    });
+    QVERIFY(m_keys->frontEnd.dispatch([&card] { card.click(card.cmdOpenItem); }));
+    auto *viewer = control<QTextEdit>("RichTextBox1");
+    QVERIFY(viewer && viewer->isVisible());
+    QWidget *window = cardWindow();
+    QApplication::setActiveWindow(window);
+    auto *help = control<QPushButton>("cmdOpenItem");
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), viewer);
+
+    const QStringList before = state(card);
+    QScrollBar *scroll = viewer->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    QTest::keyClick(viewer, Qt::Key_Down);
+    const int afterDown = scroll->value();
+    QVERIFY(afterDown > 0);
+    QTest::keyClick(viewer, Qt::Key_PageDown);
+    QVERIFY(scroll->value() > afterDown);
+    QTest::keyClick(viewer, Qt::Key_PageUp);
+    QTest::keyClick(viewer, Qt::Key_Up);
+    QCOMPARE(scroll->value(), 0);
+    QTest::keyClick(viewer, Qt::Key_Right);
+    QTest::keyClick(viewer, Qt::Key_Left);
+    QCOMPARE(state(card), before); // the arrows moved the page, not the card
+
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QVERIFY(!card.RichTextBox1.visible);
+    QVERIFY(!viewer->isVisible());
+    QCOMPARE(window->focusWidget(), help);
+    QCOMPARE(state(card), before);
+    QVERIFY(window->isVisible());
+    QVERIFY(!m_keys->frontEnd.ended());
+    QTest::keyClick(help, Qt::Key_Tab);
+    QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("cmdExit")); // a closed page is not in the chain
 }
 
 void DesktopTest::enterActivatesTheFocusedButton_data()
@@ -326,6 +470,33 @@ void DesktopTest::languageWindowTabOrder()
         while (w != form1 && !(w->focusPolicy() & Qt::TabFocus && w->objectName().size() > 0));
     }
     QCOMPARE(chain, expected);
+}
+
+// Each language box selects its whole text when it gets the focus: on the window's first
+// activation, by Tab and by a click, so that what the user types replaces the prompt.
+void DesktopTest::typingALanguageReplacesThePrompt()
+{
+    QWidget *form1 = languageWindow();
+    QVERIFY(form1);
+    QVERIFY(QTest::qWaitForWindowActive(form1));
+    auto *speak = form1->findChild<QComboBox *>(QStringLiteral("cboDUlang"));
+    auto *learn = form1->findChild<QComboBox *>(QStringLiteral("cboD2Lang"));
+    QVERIFY(speak && learn);
+    QTRY_COMPARE(speak->lineEdit()->selectedText(), QStringLiteral("Language You Speak?"));
+    QTest::keyClicks(speak->lineEdit(), QStringLiteral("German"));
+    QTest::keyClick(speak->lineEdit(), Qt::Key_Tab);
+    QTRY_COMPARE(learn->lineEdit()->selectedText(), QStringLiteral("Language To Learn?"));
+    QTest::keyClicks(learn->lineEdit(), QStringLiteral("French"));
+
+    QTest::mouseClick(speak->lineEdit(), Qt::LeftButton, Qt::NoModifier, QPoint(5, speak->lineEdit()->height() / 2));
+    QTRY_COMPARE(speak->lineEdit()->selectedText(), QStringLiteral("German"));
+    QTest::keyClicks(speak->lineEdit(), QStringLiteral("Italian"));
+
+    QCOMPARE(m_keys->frontEnd.form1().cboDUlang.text, std::string("Italian"));
+    QCOMPARE(m_keys->frontEnd.form1().cboD2Lang.text, std::string("French"));
+    QVERIFY(m_keys->frontEnd.dispatch([this] { m_keys->frontEnd.form1().cmdDRip_Click(); }));
+    QCOMPARE(m_keys->frontEnd.form1().card->Text1.text, std::string("4"));
+    QCOMPARE(m_keys->frontEnd.form1().card->Text2.text, std::string("3"));
 }
 
 void DesktopTest::everyControlHasANameAndDescription()
@@ -404,6 +575,42 @@ void DesktopTest::toolTipsStayThePrograms()
     QCOMPARE(control<QPushButton>("cmdNextL")->toolTip(), QStringLiteral("Right Click for Translation"));
 }
 
+// Each shipped picture says its word, a picture replaced with its text file says the new text,
+// and a picture without one still says that it is a picture.
+void DesktopTest::picturesHaveTextAlternatives()
+{
+    const std::string russian = "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\";
+    const std::string cherokee = "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\CDemo\\";
+    QStringList missing;
+    for (int n = 1; n <= 22; ++n) {
+        const std::string picture = (n <= 12 ? russian : cherokee) + std::to_string(n) + ".JPG";
+        if (ct::pictureText(CT_DATA_DIR, picture).startsWith(QStringLiteral("Word picture")))
+            missing << QString::fromStdString(picture);
+    }
+    QCOMPARE(missing, QStringList());
+    QCOMPARE(ct::pictureText(CT_DATA_DIR, russian + "1.JPG"), QStringLiteral("КТО"));
+    QCOMPARE(ct::pictureText(CT_DATA_DIR, cherokee + "11.jpg"), QStringLiteral("Ꭰ, syllable a"));
+
+    QTemporaryDir replaced;
+    const QString folder = replaced.filePath(QStringLiteral("QuillmarkDemo/VOCA!-Demo/RDemo"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile text(folder + QStringLiteral("/7.TXT"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("\xEF\xBB\xBF  ПРИВЕТ \r\nsecond line\n");
+    text.close();
+    const std::filesystem::path dataDir = replaced.path().toStdString();
+    QCOMPARE(ct::pictureText(dataDir, russian + "7.JPG"), QStringLiteral("ПРИВЕТ"));
+    QCOMPARE(ct::pictureText(dataDir, russian + "8.JPG"), QStringLiteral("Word picture 8"));
+    QCOMPARE(ct::pictureText({}, russian + "8.JPG"), QStringLiteral("Word picture 8"));
+
+    chooseLanguages(*m_keys, "English", "Russian");
+    prepare(*m_keys, Before::OneNextWord);
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"))->text(QAccessible::Name), QStringLiteral("Word picture: КТО"));
+    QCOMPARE(window->findChild<ct::Announcer *>(QStringLiteral("announcer"))->text(), QStringLiteral("КТО"));
+}
+
 // Without a data folder the viewer's message names the page by the path the program asked for.
 void DesktopTest::missingHelpPageIsNamed()
 {
@@ -429,6 +636,47 @@ void DesktopTest::missingHelpPageIsNamed()
             viewer = w->findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
     QVERIFY(viewer);
     QCOMPARE(viewer->toPlainText(), QStringLiteral("Help page not found: C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Instructions\\User.rtf"));
+}
+
+// Without a data folder one message box names the folders the program tried, over the language
+// window and before any card, and standard error says the same once.
+void DesktopTest::missingDataFolderIsSaidOnce()
+{
+    QTemporaryFile errors;
+    QVERIFY(errors.open());
+    std::fflush(stderr);
+    const int savedStderr = dup(STDERR_FILENO);
+    dup2(errors.handle(), STDERR_FILENO);
+    ct::QtToolkit toolkit {std::filesystem::path()};
+    ct::FrontEnd frontEnd {toolkit};
+    frontEnd.start();
+    std::fflush(stderr);
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+    QVERIFY(errors.seek(0));
+    const QString said = QString::fromUtf8(errors.readAll());
+
+    const std::vector<std::filesystem::path> tried = ct::dataDirCandidates();
+    QCOMPARE(tried.size(), std::size_t(2));
+    QCOMPARE(said.count(QStringLiteral("data folder not found")), 1);
+    QList<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            boxes << box;
+    QCOMPARE(boxes.size(), 1);
+    for (const std::filesystem::path &folder : tried) {
+        QVERIFY2(said.contains(QString::fromStdString(folder.string())), qPrintable(said));
+        QVERIFY(boxes.front()->text().contains(QString::fromStdString(folder.string())));
+    }
+    QCOMPARE(QApplication::activeModalWidget(), boxes.front());
+    QVERIFY(boxes.front()->parentWidget() && boxes.front()->parentWidget()->isVisible()); // the language window
+    QVERIFY(!frontEnd.form1().card);
+
+    boxes.front()->button(QMessageBox::Ok)->click();
+    QVERIFY(frontEnd.dispatch([&frontEnd] { frontEnd.form1().cmdDRip_Click(); }));
+    QVERIFY(frontEnd.form1().card);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox *>(w) || !w->isVisible());
 }
 
 QTEST_MAIN(DesktopTest)

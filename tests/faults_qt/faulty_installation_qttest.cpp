@@ -216,6 +216,8 @@ private Q_SLOTS:
     void cleanup();
     void brokenPicture_data();
     void brokenPicture();
+    void brokenTextAlternative_data();
+    void brokenTextAlternative();
     void brokenHelpPage_data();
     void brokenHelpPage();
     void missingDataFolder_data();
@@ -412,6 +414,34 @@ void FaultyInstallationTest::brokenPicture()
     click("cmdNextL");
     checkStillRunning();
     checkMemory();
+}
+
+// The text a screen reader says for a word picture lives beside it; a broken one must not stall
+// the window either, and the picture is then named by its number.
+void FaultyInstallationTest::brokenTextAlternative_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"missing", "named_pipe", "folder", "read_error"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void FaultyInstallationTest::brokenTextAlternative()
+{
+    QFETCH(QString, how);
+    const fs::path data = copyData();
+    breakFile(data, fs::path(RussianFirst).replace_extension(".txt"), how);
+    start(data);
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
+    click("cmdNextL");
+    checkStillRunning();
+    auto *box = cardControl<ct::PictureView>("Picture1");
+    QVERIFY(box && box->isVisible());
+    QVERIFY(m_frontEnd->form1().card->Picture1.loaded());
+    QVERIFY2(box->accessibleName().contains(QStringLiteral("Word picture 1")), qPrintable(box->accessibleName()));
+    click("cmdNextL");
+    // The next picture brings its own text again.
+    QVERIFY2(box->accessibleName().contains(QString::fromUtf8(readFile(data / "QuillmarkDemo/VOCA!-Demo/RDemo/2.txt")).trimmed()),
+        qPrintable(box->accessibleName()));
 }
 
 void FaultyInstallationTest::brokenHelpPage_data()

@@ -195,9 +195,10 @@ void CardWindowTest::buttonReportsItsEvents()
 void CardWindowTest::tabOrderFollowsTheControls()
 {
     chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    // The help page follows HELP; Tab passes over it while it is closed.
     const QStringList expected = {QStringLiteral("cmdListn"), QStringLiteral("cmdXList"), QStringLiteral("cmdBack1"), QStringLiteral("cmdTabber"),
-        QStringLiteral("cmdNextL"), QStringLiteral("cmdOpenItem"), QStringLiteral("cmdExit"), QStringLiteral("Slider1"), QStringLiteral("cmdTimer2"),
-        QStringLiteral("cmdPause"), QStringLiteral("Check1"), QStringLiteral("Check2")};
+        QStringLiteral("cmdNextL"), QStringLiteral("cmdOpenItem"), QStringLiteral("RichTextBox1"), QStringLiteral("cmdExit"), QStringLiteral("Slider1"),
+        QStringLiteral("cmdTimer2"), QStringLiteral("cmdPause"), QStringLiteral("Check1"), QStringLiteral("Check2")};
     QWidget *card = window(QStringLiteral("frmDUseFlash"));
     QWidget *w = card->findChild<QWidget *>(expected.front());
     QVERIFY(w);

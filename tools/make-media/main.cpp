@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -60,6 +61,14 @@ void save(const QImage &image, const QString &path, const char *format, int qual
     if (!image.save(path, format, quality))
         fail(QStringLiteral("cannot write %1").arg(path));
     QTextStream(stdout) << path << " " << image.width() << "x" << image.height() << "\n";
+}
+
+// The picture's text alternative beside it, what a screen reader says for the picture.
+void saveText(const QString &text, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write((text + QLatin1Char('\n')).toUtf8()) < 0)
+        fail(QStringLiteral("cannot write %1").arg(path));
 }
 
 void drawCards(const QDir &out)
@@ -126,6 +135,7 @@ void drawRussian(const QDir &out)
         const QString text = QString::fromUtf8(w);
         requireGlyphs(font, text);
         save(wordPicture(font, text, 0, 60, 12), out.filePath(QStringLiteral("%1.JPG").arg(n)), "JPG", kJpegQuality);
+        saveText(text, out.filePath(QStringLiteral("%1.txt").arg(n)));
         ++n;
     }
 }
@@ -133,6 +143,8 @@ void drawRussian(const QDir &out)
 void drawCherokee(const QDir &out)
 {
     const std::array<char32_t, 12> glyphs = {0x13A0, 0x13A6, 0x13A7, 0x13AD, 0x13B3, 0x13B9, 0x13BE, 0x13BF, 0x13C0, 0x13C6, 0x13CD, 0x13CC};
+    // The glyphs' Unicode names (CHEROKEE LETTER ...), as the syllables are said.
+    const std::array<const char *, 12> names = {"a", "ga", "ka", "ha", "la", "ma", "na", "hna", "nah", "qua", "s", "sa"};
     QFont font(QStringLiteral("Noto Sans Cherokee"));
     font.setPointSize(30);
     font.setBold(true);
@@ -142,6 +154,8 @@ void drawCherokee(const QDir &out)
         requireGlyphs(font, text);
         // Square-ish: at least as wide as it is high.
         save(wordPicture(font, text, 60, 60, 10), out.filePath(QStringLiteral("%1.JPG").arg(n)), "JPG", kJpegQuality);
+        saveText(
+            text + QStringLiteral(", syllable ") + QString::fromUtf8(names[static_cast<std::size_t>(n - 11)]), out.filePath(QStringLiteral("%1.txt").arg(n)));
         ++n;
     }
 }

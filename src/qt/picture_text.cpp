@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/picture_text.h"
+
+#include "platform/files.h"
+
+#include <string>
+
+namespace ct
+{
+
+namespace
+{
+
+// A text alternative is a word or a syllable with its name; a longer file is not one.
+constexpr std::size_t MaxTextBytes = 1024;
+
+std::string_view baseName(std::string_view installPath)
+{
+    const std::size_t slash = installPath.find_last_of("\\/");
+    std::string_view name = slash == std::string_view::npos ? installPath : installPath.substr(slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+} // namespace
+
+QString pictureText(const std::filesystem::path &dataDir, std::string_view installPath)
+{
+    const std::string_view name = baseName(installPath);
+    const QString fallback = QStringLiteral("Word picture ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (dataDir.empty() || name.empty())
+        return fallback;
+    // The picture's own path up to its extension, with the text file's extension instead.
+    const auto nameEnd = static_cast<std::size_t>(name.data() - installPath.data()) + name.size();
+    const std::string textPath = std::string(installPath.substr(0, nameEnd)) + ".txt";
+    // Read like the pictures themselves, so that a named pipe put there cannot stall the window.
+    const InstalledFile text = readInstalledFile(dataDir, textPath, MaxTextBytes);
+    if (!text.content.ok() && text.content.problem != FileProblem::TooLarge)
+        return fallback;
+    const std::string &bytes = text.content.bytes;
+    QString line = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).section(QLatin1Char('\n'), 0, 0);
+    if (line.startsWith(QChar(0xFEFF)))
+        line.remove(0, 1);
+    line = line.simplified();
+    return line.isEmpty() ? fallback : line;
+}
+
+} // namespace ct
