@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
 
+#include "cardwindow/card_layout.h"
 #include "resources/catalogue.h"
 #include "start/form1.h"
 
@@ -16,27 +17,9 @@ namespace
 constexpr Rgb WindowColour {255, 255, 192};
 constexpr Rgb LabelDesignColour {255, 255, 128};
 
-void setupButton(CommandButton &button, const char *caption, int left, int top, int width, int height)
-{
-    button.caption = caption;
-    button.setGeometry(left, top, width, height);
-}
-
 } // namespace
 
-frmDUseFlash::frmDUseFlash(Toolkit &tk, Form1 *owner)
-    : toolkit(tk)
-    , form1(owner)
-    , Label1(tk, "Label1")
-    , Label2(tk, "Label2")
-    , Label3(tk, "Label3")
-    , Label4(tk, "Label4")
-    , Label5(tk, "Label5")
-    , Label6(tk, "Label6")
-    , Label7(tk, "Label7")
-    , Label8(tk, "Label8")
-    , Labe9(tk, "Labe9")
-    , Picture1(tk, "Picture1")
+frmDUseFlash::frmDUseFlash(Toolkit &tk, Form1 *owner) : toolkit(tk), form1(owner)
 {
     createControls();
     Slider1.onChange = [this] { Slider1_Change(); };
@@ -51,57 +34,14 @@ void frmDUseFlash::createControls()
     window.width = 12915;
     window.height = 7875;
 
-    Image1.setGeometry(500, -840, 11610, 6480);
+    createModels(*this, CardLayout);
 
-    Label1.setGeometry(1680, 2040, 8895, 855);
     Label1.backColor = LabelDesignColour;
     Label1.setFont(Font {"Bitstream Vera Sans", 36, true});
-
-    Label7.setGeometry(8895, 3800, 50, 50);
     Label7.backColor = LabelDesignColour;
     Label7.alignment = Alignment::Center;
     Label7.setFont(Font {"Bitstream Vera Sans", 18, false});
-
-    Picture1.setGeometry(11160, 1200, 255, 255);
-    Picture1.visible = false;
-
-    Label8.setGeometry(720, 5160, 615, 375);
-    Label8.visible = false;
     Label8.backColor = White;
-
-    RichTextBox1.setGeometry(720, 2160, 10455, 3495);
-    RichTextBox1.visible = false;
-
-    setupButton(cmdListn, "MAKE LIST", 240, 6840, 1575, 375);
-    setupButton(cmdXList, "EXIT LIST", 240, 7320, 1575, 375);
-    setupButton(cmdBack1, "BACK", 2160, 6840, 1335, 375);
-    setupButton(cmdTabber, "TAB", 2160, 7320, 1335, 375);
-    setupButton(cmdNextL, "NEXT WORD", 3840, 6840, 1815, 975);
-
-    Frame1.setGeometry(5880, 6600, 2055, 1335);
-    Label2.setGeometry(120, 240, 1215, 375);
-    Label2.setCaption("SHOW TRANSLATION");
-    Check1.setGeometry(1560, 360, 255, 255);
-    Labe9.setGeometry(120, 840, 1215, 255);
-    Labe9.setCaption("SHUFFLE");
-    Check2.setGeometry(1560, 840, 255, 255);
-
-    Frame3.setGeometry(8040, 6600, 2175, 1335);
-    Slider1.setGeometry(120, 240, 1935, 255);
-    setupButton(cmdTimer2, "TIMER", 120, 600, 1935, 255);
-    setupButton(cmdPause, "PAUSE", 120, 960, 1935, 255);
-
-    Frame2.setGeometry(10320, 6600, 1455, 1335);
-    setupButton(cmdOpenItem, "HELP", 120, 240, 1215, 375);
-    setupButton(cmdExit, "EXIT", 120, 840, 1215, 375);
-
-    Frame4.setGeometry(2040, 6600, 1575, 1335);
-    Frame5.setGeometry(3720, 6600, 2055, 1335);
-    Frame6.setGeometry(120, 6600, 1815, 1335);
-
-    // Never shown; they carry the one-letter language marks.
-    for (Label *hidden : {&Label3, &Label4, &Label5, &Label6})
-        hidden->visible = false;
 
     Timer1.enabled = true;
     Timer1.interval = 0;
@@ -157,90 +97,121 @@ void frmDUseFlash::click(const CommandButton &button)
         cmdExit_Click();
 }
 
+namespace
+{
+
+// clang-format off
+constexpr std::array<TextField frmDUseFlash::*, 22> Registers = {
+    &frmDUseFlash::Text1, &frmDUseFlash::Text2, &frmDUseFlash::Text3, &frmDUseFlash::Text4, &frmDUseFlash::Text5, &frmDUseFlash::Text6,
+    &frmDUseFlash::Text7, &frmDUseFlash::Text8, &frmDUseFlash::Text9, &frmDUseFlash::Text10, &frmDUseFlash::Text11, &frmDUseFlash::Text12,
+    &frmDUseFlash::Text13, &frmDUseFlash::Text14, &frmDUseFlash::Text15, &frmDUseFlash::Text16, &frmDUseFlash::Text17, &frmDUseFlash::Text18,
+    &frmDUseFlash::Text19, &frmDUseFlash::Text20, &frmDUseFlash::Text21, &frmDUseFlash::Text22,
+};
+
+struct VariableRow {
+    std::string_view name;
+    Integer frmDUseFlash::*variable;
+};
+
+constexpr std::array<VariableRow, 29> Variables = {{
+    {"speakId", &frmDUseFlash::speakId},
+    {"learnId", &frmDUseFlash::learnId},
+    {"picNo", &frmDUseFlash::picNo},
+    {"cherPicNo", &frmDUseFlash::cherPicNo},
+    {"cardPos", &frmDUseFlash::cardPos},
+    {"wordNo", &frmDUseFlash::wordNo},
+    {"stepNo", &frmDUseFlash::stepNo},
+    {"tickNo", &frmDUseFlash::tickNo},
+    {"nextSpeakId", &frmDUseFlash::nextSpeakId},
+    {"listOffset", &frmDUseFlash::listOffset},
+    {"backRun", &frmDUseFlash::backRun},
+    {"clickNo", &frmDUseFlash::clickNo},
+    {"ruShown", &frmDUseFlash::ruShown},
+    {"midX", &frmDUseFlash::midX},
+    {"halfW", &frmDUseFlash::halfW},
+    {"picMidX", &frmDUseFlash::picMidX},
+    {"speakLangV", &frmDUseFlash::speakLangV},
+    {"learnLangV", &frmDUseFlash::learnLangV},
+    {"speakFirstV", &frmDUseFlash::speakFirstV},
+    {"learnFirstV", &frmDUseFlash::learnFirstV},
+    {"backCount", &frmDUseFlash::backCount},
+    {"backStart", &frmDUseFlash::backStart},
+    {"ruBackSteps", &frmDUseFlash::ruBackSteps},
+    {"ruBackPos", &frmDUseFlash::ruBackPos},
+    {"chBackSteps", &frmDUseFlash::chBackSteps},
+    {"chBackPic", &frmDUseFlash::chBackPic},
+    {"listCount", &frmDUseFlash::listCount},
+    {"listBaseId", &frmDUseFlash::listBaseId},
+    {"listBaseSpeakId", &frmDUseFlash::listBaseSpeakId},
+}};
+// clang-format on
+
+// The controls, registers and variables of a card window, const or not as the window is.
+template<class Named, class Window>
+std::vector<Named> controlsOf(Window &w)
+{
+    std::vector<Named> all;
+    for (const CardRow &row : CardLayout)
+        std::visit([&all, &w, &row](auto member) { all.push_back({row.name, &(w.*member)}); }, row.model);
+    return all;
+}
+
+template<class Register, class Window>
+std::vector<Register *> registersOf(Window &w)
+{
+    std::vector<Register *> all;
+    for (TextField frmDUseFlash::*reg : Registers)
+        all.push_back(&(w.*reg));
+    return all;
+}
+
+template<class Named, class Window>
+std::vector<Named> variablesOf(Window &w)
+{
+    std::vector<Named> all;
+    for (const VariableRow &v : Variables)
+        all.push_back({v.name, &(w.*v.variable)});
+    return all;
+}
+
+} // namespace
+
 std::vector<NamedControl> frmDUseFlash::controls()
 {
-    std::vector<NamedControl> all;
-    const auto add = [&all](auto &c) { all.push_back({c.name, &c}); };
-    add(Image1);
-    for (Label *l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Labe9})
-        all.push_back({l->name, l});
-    add(Picture1);
-    add(RichTextBox1);
-    for (CommandButton *b : {&cmdListn, &cmdXList, &cmdBack1, &cmdTabber, &cmdNextL, &cmdTimer2, &cmdPause, &cmdOpenItem, &cmdExit})
-        all.push_back({b->name, b});
-    for (Frame *f : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6})
-        all.push_back({f->name, f});
-    add(Check1);
-    add(Check2);
-    add(Slider1);
-    add(Timer1);
-    return all;
+    return controlsOf<NamedControl>(*this);
+}
+
+std::vector<ConstNamedControl> frmDUseFlash::controls() const
+{
+    return controlsOf<ConstNamedControl>(*this);
 }
 
 std::vector<TextField *> frmDUseFlash::registers()
 {
-    return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17,
-        &Text18, &Text19, &Text20, &Text21, &Text22};
+    return registersOf<TextField>(*this);
+}
+
+std::vector<const TextField *> frmDUseFlash::registers() const
+{
+    return registersOf<const TextField>(*this);
 }
 
 std::vector<NamedVariable> frmDUseFlash::variables()
 {
-    return {
-        {"speakId", &speakId},
-        {"learnId", &learnId},
-        {"picNo", &picNo},
-        {"cherPicNo", &cherPicNo},
-        {"cardPos", &cardPos},
-        {"wordNo", &wordNo},
-        {"stepNo", &stepNo},
-        {"tickNo", &tickNo},
-        {"nextSpeakId", &nextSpeakId},
-        {"listOffset", &listOffset},
-        {"backRun", &backRun},
-        {"clickNo", &clickNo},
-        {"ruShown", &ruShown},
-        {"midX", &midX},
-        {"halfW", &halfW},
-        {"picMidX", &picMidX},
-        {"speakLangV", &speakLangV},
-        {"learnLangV", &learnLangV},
-        {"speakFirstV", &speakFirstV},
-        {"learnFirstV", &learnFirstV},
-        {"backCount", &backCount},
-        {"backStart", &backStart},
-        {"ruBackSteps", &ruBackSteps},
-        {"ruBackPos", &ruBackPos},
-        {"chBackSteps", &chBackSteps},
-        {"chBackPic", &chBackPic},
-        {"listCount", &listCount},
-        {"listBaseId", &listBaseId},
-        {"listBaseSpeakId", &listBaseSpeakId},
-    };
+    return variablesOf<NamedVariable>(*this);
+}
+
+std::vector<ConstNamedVariable> frmDUseFlash::variables() const
+{
+    return variablesOf<ConstNamedVariable>(*this);
 }
 
 const Frame *frmDUseFlash::frameOf(std::string_view control) const
 {
-    struct Placement {
-        std::string_view control;
-        const Frame frmDUseFlash::*frame;
-    };
-    // clang-format off
-    static constexpr std::array<Placement, 9> FramedControls = {{
-        {"Label2", &frmDUseFlash::Frame1},
-        {"Check1", &frmDUseFlash::Frame1},
-        {"Labe9", &frmDUseFlash::Frame1},
-        {"Check2", &frmDUseFlash::Frame1},
-        {"Slider1", &frmDUseFlash::Frame3},
-        {"cmdTimer2", &frmDUseFlash::Frame3},
-        {"cmdPause", &frmDUseFlash::Frame3},
-        {"cmdOpenItem", &frmDUseFlash::Frame2},
-        {"cmdExit", &frmDUseFlash::Frame2},
-    }};
-    // clang-format on
-    for (const Placement &p : FramedControls)
-        if (p.control == control)
-            return &(this->*p.frame);
-    return nullptr;
+    const CardRow *row = findRow(CardLayout, control);
+    const CardRow *frame = row && !row->frame.empty() ? findRow(CardLayout, row->frame) : nullptr;
+    const auto *member = frame ? std::get_if<Frame frmDUseFlash::*>(&frame->model) : nullptr;
+    return member ? &(this->**member) : nullptr;
 }
 
 std::string frmDUseFlash::text(int id)

@@ -29,15 +29,27 @@ namespace ct
 class Form1;
 
 using ControlRef = std::variant<Label *, CommandButton *, CheckBox *, PictureBox *, ImageBox *, Slider *, Timer *, RichTextBox *, Frame *>;
+using ConstControlRef = std::variant<const Label *, const CommandButton *, const CheckBox *, const PictureBox *, const ImageBox *, const Slider *,
+    const Timer *, const RichTextBox *, const Frame *>;
 
 struct NamedControl {
     std::string_view name;
     ControlRef control;
 };
 
+struct ConstNamedControl {
+    std::string_view name;
+    ConstControlRef control;
+};
+
 struct NamedVariable {
     std::string_view name;
     Integer *variable;
+};
+
+struct ConstNamedVariable {
+    std::string_view name;
+    const Integer *variable;
 };
 
 class frmDUseFlash
@@ -85,10 +97,14 @@ public:
     void mouseUp(const CommandButton &button, int mouseButton);
     void click(const CommandButton &button);
 
-    // Every control, register and form variable by its name (for the front ends and the tools).
+    // Every control (in the order of the window's layout, cardwindow/card_layout.h), register
+    // and form variable by its name (for the front ends and the tools).
     std::vector<NamedControl> controls();
+    std::vector<ConstNamedControl> controls() const;
     std::vector<TextField *> registers();
+    std::vector<const TextField *> registers() const;
     std::vector<NamedVariable> variables();
+    std::vector<ConstNamedVariable> variables() const;
     // The frame that holds a control (a user reaches the control only while its frame is shown
     // too); null for a control that sits on the window itself.
     const Frame *frameOf(std::string_view control) const;
@@ -101,37 +117,38 @@ public:
 
     Window window;
 
-    ImageBox Image1 {"Image1"};
-    Label Label1;
-    Label Label2;
-    Label Label3;
-    Label Label4;
-    Label Label5;
-    Label Label6;
-    Label Label7;
-    Label Label8;
-    Label Labe9;
-    PictureBox Picture1;
-    RichTextBox RichTextBox1 {"RichTextBox1"};
-    CommandButton cmdListn {"cmdListn"};
-    CommandButton cmdXList {"cmdXList"};
-    CommandButton cmdBack1 {"cmdBack1"};
-    CommandButton cmdTabber {"cmdTabber"};
-    CommandButton cmdNextL {"cmdNextL"};
-    CommandButton cmdTimer2 {"cmdTimer2"};
-    CommandButton cmdPause {"cmdPause"};
-    CommandButton cmdOpenItem {"cmdOpenItem"};
-    CommandButton cmdExit {"cmdExit"};
-    Frame Frame1 {"Frame1"};
-    Frame Frame2 {"Frame2"};
-    Frame Frame3 {"Frame3"};
-    Frame Frame4 {"Frame4"};
-    Frame Frame5 {"Frame5"};
-    Frame Frame6 {"Frame6"};
-    CheckBox Check1 {"Check1"};
-    CheckBox Check2 {"Check2"};
-    Slider Slider1 {"Slider1"};
-    Timer Timer1 {"Timer1"};
+    // The controls; their names, places and captions come from the window's layout.
+    ImageBox Image1;
+    Label Label1 {toolkit};
+    Label Label2 {toolkit};
+    Label Label3 {toolkit};
+    Label Label4 {toolkit};
+    Label Label5 {toolkit};
+    Label Label6 {toolkit};
+    Label Label7 {toolkit};
+    Label Label8 {toolkit};
+    Label Labe9 {toolkit};
+    PictureBox Picture1 {toolkit};
+    RichTextBox RichTextBox1;
+    CommandButton cmdListn;
+    CommandButton cmdXList;
+    CommandButton cmdBack1;
+    CommandButton cmdTabber;
+    CommandButton cmdNextL;
+    CommandButton cmdTimer2;
+    CommandButton cmdPause;
+    CommandButton cmdOpenItem;
+    CommandButton cmdExit;
+    Frame Frame1;
+    Frame Frame2;
+    Frame Frame3;
+    Frame Frame4;
+    Frame Frame5;
+    Frame Frame6;
+    CheckBox Check1;
+    CheckBox Check2;
+    Slider Slider1;
+    Timer Timer1;
 
     TextField Text1 {"Text1"}, Text2 {"Text2"}, Text3 {"Text3"}, Text4 {"Text4"}, Text5 {"Text5"}, Text6 {"Text6"}, Text7 {"Text7"}, Text8 {"Text8"},
         Text9 {"Text9"}, Text10 {"Text10"}, Text11 {"Text11"}, Text12 {"Text12"}, Text13 {"Text13"}, Text14 {"Text14"}, Text15 {"Text15"}, Text16 {"Text16"},

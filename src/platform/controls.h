@@ -28,8 +28,9 @@ inline constexpr Rgb SystemWindow {255, 255, 255};
 inline constexpr Rgb SystemWindowText {0, 0, 0};
 inline constexpr Rgb SystemButtonFace {240, 240, 240};
 
+// A control's name is the one its window's layout gives it (see platform/layout.h).
 struct Control {
-    explicit Control(std::string controlName) : name(std::move(controlName)) { }
+    explicit Control(std::string controlName = {}) : name(std::move(controlName)) { }
     std::string name;
     bool visible = true;
     bool enabled = true;
@@ -57,7 +58,7 @@ enum class Alignment { Left, Center, Right };
 class Label : public Control
 {
 public:
-    Label(Toolkit &toolkit, std::string controlName) : Control(std::move(controlName)), m_toolkit(&toolkit) { }
+    explicit Label(Toolkit &toolkit, std::string controlName = {}) : Control(std::move(controlName)), m_toolkit(&toolkit) { }
 
     const std::string &caption() const { return m_caption; }
     void setCaption(std::string text)
@@ -152,19 +153,21 @@ public:
 class PictureBox : public Control
 {
 public:
-    PictureBox(Toolkit &toolkit, std::string controlName) : Control(std::move(controlName)), m_toolkit(&toolkit) { }
+    explicit PictureBox(Toolkit &toolkit, std::string controlName = {}) : Control(std::move(controlName)), m_toolkit(&toolkit) { }
 
     // Replaces the picture with the file named by a fixed installation path. A file that cannot
     // be read leaves the box empty with its size kept.
     void loadPicture(std::string installPath)
     {
         m_file = std::move(installPath);
-        m_picture = m_toolkit->loadPicture(m_file);
+        m_picture = m_toolkit->readPicture(m_file);
         ++m_loadCount;
         fit();
     }
     const std::string &file() const { return m_file; }
-    bool loaded() const { return m_picture.has_value(); }
+    bool loaded() const { return m_picture.size.has_value(); }
+    // The picture the box shows, as the toolkit read it.
+    const Picture &picture() const { return m_picture; }
     // Grows by one on every load, so a view knows when to read the file again.
     unsigned loadCount() const { return m_loadCount; }
 
@@ -181,15 +184,15 @@ public:
 private:
     void fit()
     {
-        if (m_autoSize && m_picture) {
-            width = m_picture->width;
-            height = m_picture->height;
+        if (m_autoSize && m_picture.size) {
+            width = m_picture.size->width;
+            height = m_picture.size->height;
         }
     }
 
     Toolkit *m_toolkit;
     std::string m_file;
-    std::optional<Size> m_picture;
+    Picture m_picture;
     unsigned m_loadCount = 0;
     bool m_autoSize = false;
 };

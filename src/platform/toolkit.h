@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,20 @@ struct Font {
     friend bool operator==(const Font &, const Font &) = default;
 };
 
+// What a toolkit that paints pictures paints one from; each such toolkit has its own kind.
+class PictureImage
+{
+public:
+    virtual ~PictureImage() = default;
+};
+
+// A picture as the toolkit read it, kept by the picture box that shows it.
+struct Picture {
+    std::optional<Size> size; // nothing when the file could not be read
+    std::string problem; // why not, in a line; may be empty
+    std::shared_ptr<const PictureImage> image; // null for a toolkit that only measures
+};
+
 // The questions the program asks of the window toolkit. The Qt toolkit answers them with real
 // fonts, files and dialogs; the headless toolkit with fixed rules, so every machine gives the
 // same results.
@@ -36,6 +51,9 @@ public:
     // Reads the picture named by a fixed installation path; nothing when it cannot be read.
     // Called on every load: pictures are read from disk each time, never cached.
     virtual std::optional<Size> loadPicture(std::string_view installPath) = 0;
+    // The same read, with what a painting toolkit paints the picture from; a toolkit that only
+    // measures gives the size alone.
+    virtual Picture readPicture(std::string_view installPath) { return {loadPicture(installPath), {}, nullptr}; }
     virtual Size screenSize() = 0;
     // Modal input box; the typed text, or the empty text when the user cancels.
     virtual std::string inputBox(std::string_view prompt, std::string_view title) = 0;

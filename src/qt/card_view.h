@@ -3,18 +3,13 @@
 #pragma once
 
 #include "qt/control_widgets.h"
+#include "qt/layout_widgets.h"
 
 #include <QWidget>
 
-#include <utility>
-#include <vector>
-
-class QCheckBox;
 class QCloseEvent;
 class QEvent;
 class QKeyEvent;
-class QFrame;
-class QLabel;
 class QSlider;
 class QTextEdit;
 class QTimer;
@@ -26,7 +21,8 @@ class Announcer;
 class FrontEnd;
 class frmDUseFlash;
 
-// The card window "Vocarta Demo!": one widget per control of frmDUseFlash, named after it.
+// The card window "Vocarta Demo!": one widget per row of the card window's layout, named after
+// its control.
 class CardView : public QWidget
 {
     Q_OBJECT
@@ -51,51 +47,33 @@ protected:
 
 private:
     void createControls();
-    void createButtons();
-    void setTabOrder();
-    void describeControls();
     void wireEvents();
     void wireButton(EventButton *widget, const CommandButton &model);
-    EventButton *buttonWidget(const CommandButton &model) const;
     bool reachable(const CommandButton &model) const;
     bool shortcutKey(const QKeyEvent &key, bool press);
     void keyLetGo();
     void closeHelpPage();
     void releaseHeldTranslation();
-    void syncAccessibleNames();
     void announceCard();
     QString shownWord() const;
-    void syncPicture();
-    void syncHelpPage();
-    void syncTimer();
 
     FrontEnd &m_frontEnd;
     frmDUseFlash &m_card;
 
-    CardImage *m_image1 = nullptr;
+    LayoutWidgets m_widgets;
     PictureView *m_picture1 = nullptr;
     QTextEdit *m_richTextBox1 = nullptr;
-    QCheckBox *m_check1 = nullptr;
-    QCheckBox *m_check2 = nullptr;
     QSlider *m_slider1 = nullptr;
     QTimer *m_timer1 = nullptr;
     QTimer *m_keyRelease = nullptr;
     Announcer *m_announcer = nullptr;
-    std::vector<std::pair<QLabel *, const Label *>> m_labels;
-    std::vector<std::pair<EventButton *, const CommandButton *>> m_buttons;
-    std::vector<std::pair<QFrame *, const Frame *>> m_frames;
 
     WindowPlace m_place;
-    unsigned m_pictureLoads = 0;
-    QString m_pictureText;
     // What the screen reader was last told is on the card.
     QString m_spokenWord;
     QString m_spokenTranslation;
-    unsigned m_helpLoads = 0;
     bool m_translationKeyHeld = false;
     int m_releasingKey = 0;
-    bool m_timerEnabled = false;
-    int m_timerInterval = 0;
     bool m_shutDown = false;
 };
 

@@ -137,10 +137,11 @@ void CardImage::paintEvent(QPaintEvent *)
         painter.drawPixmap(QPoint(0, 0), pixmap);
 }
 
-void PictureView::setPicture(const QImage &picture, const QString &problem)
+void PictureView::setPicture(const Picture &picture, const QString &text)
 {
-    m_picture = picture;
-    m_problem = picture.isNull() ? problem : QString();
+    m_picture = qtImage(picture);
+    m_text = text;
+    m_problem = m_picture.isNull() ? QString::fromStdString(picture.problem) : QString();
     setToolTip(m_problem);
     update();
 }

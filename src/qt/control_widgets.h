@@ -53,6 +53,8 @@ public:
     using QWidget::QWidget;
 
     void setBitmap(int id);
+    // The card bitmap the widget shows; 0 for none.
+    int bitmap() const { return m_bitmap; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -74,8 +76,12 @@ class PictureView : public QWidget
 public:
     using QWidget::QWidget;
 
-    void setPicture(const QImage &picture, const QString &problem = {});
+    // Shows the picture a picture box holds, and keeps the words a screen reader says for it.
+    void setPicture(const Picture &picture, const QString &text);
     void setBackColor(Rgb colour);
+    // The size in pixels of the picture shown; empty when none is.
+    QSize pictureSize() const { return m_picture.size(); }
+    const QString &text() const { return m_text; }
     const QString &problem() const { return m_problem; }
 
 protected:
@@ -83,6 +89,7 @@ protected:
 
 private:
     QImage m_picture;
+    QString m_text;
     QString m_problem;
     Rgb m_backColor = SystemWindow;
 };

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "qt/control_widgets.h"
+#include "qt/layout_widgets.h"
 
 #include <QWidget>
 
-class QComboBox;
 class QCloseEvent;
 
 namespace ct
@@ -35,14 +35,11 @@ protected:
 
 private:
     void createControls();
-    void describeControls();
     void wireEvents();
 
     FrontEnd &m_frontEnd;
     Form1 &m_form1;
-    QComboBox *m_cboDUlang = nullptr;
-    QComboBox *m_cboD2Lang = nullptr;
-    EventButton *m_cmdDRip = nullptr;
+    LayoutWidgets m_widgets;
     WindowPlace m_place;
     bool m_shutDown = false;
 };

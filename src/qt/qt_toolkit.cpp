@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace ct
 {
@@ -62,7 +63,13 @@ QFont qtFont(const Font &font)
     return f;
 }
 
-QtToolkit::QtToolkit(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)), m_lastPicture(std::make_unique<QImage>()) { }
+QImage qtImage(const Picture &picture)
+{
+    const auto *image = dynamic_cast<const QtPicture *>(picture.image.get());
+    return image ? image->image : QImage();
+}
+
+QtToolkit::QtToolkit(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) { }
 
 QtToolkit::~QtToolkit() = default;
 
@@ -79,8 +86,11 @@ Size QtToolkit::textSize(const Font &font, std::string_view text)
 
 std::optional<Size> QtToolkit::loadPicture(std::string_view installPath)
 {
-    *m_lastPicture = QImage();
-    m_lastProblem.clear();
+    return readPicture(installPath).size;
+}
+
+Picture QtToolkit::readPicture(std::string_view installPath)
+{
     // Read once, without blocking, then decoded from memory: Qt never opens the file itself, so a
     // named pipe cannot stall the window and a path that is not UTF-8 reads like any other.
     const InstalledFile picture = readInstalledFile(m_dataDir, installPath, MaxPictureFileBytes);
@@ -102,8 +112,8 @@ std::optional<Size> QtToolkit::loadPicture(std::string_view installPath)
     QImage image = reader.read();
     if (image.isNull())
         return refuse(shown, "not a readable picture");
-    *m_lastPicture = std::move(image);
-    return Size {m_lastPicture->width() * TwipsPerPixel, m_lastPicture->height() * TwipsPerPixel};
+    const Size twips {image.width() * TwipsPerPixel, image.height() * TwipsPerPixel};
+    return {twips, {}, std::make_shared<const QtPicture>(std::move(image))};
 }
 
 Size QtToolkit::screenSize()
@@ -126,12 +136,12 @@ void QtToolkit::messageBox(std::string_view text)
     box.exec();
 }
 
-std::nullopt_t QtToolkit::refuse(const std::string &file, std::string_view reason)
+Picture QtToolkit::refuse(const std::string &file, std::string_view reason)
 {
-    m_lastProblem = QStringLiteral("Picture not shown: %1 (%2)").arg(QFile::decodeName(QByteArray::fromStdString(file)), fromUtf8(reason));
+    const QString problem = QStringLiteral("Picture not shown: %1 (%2)").arg(QFile::decodeName(QByteArray::fromStdString(file)), fromUtf8(reason));
     if (m_warned.insert(file).second)
         std::fprintf(stderr, "cardtrainer: cannot show picture %s: %.*s\n", file.c_str(), static_cast<int>(reason.size()), reason.data());
-    return std::nullopt;
+    return {std::nullopt, problem.toStdString(), nullptr};
 }
 
 } // namespace ct

@@ -5,16 +5,16 @@
 #include "platform/random.h"
 #include "platform/toolkit.h"
 
+#include <QImage>
 #include <QString>
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 class QFont;
-class QImage;
 
 namespace ct
 {
@@ -27,6 +27,17 @@ int toPixels(int twips);
 // a family is not installed, DejaVu Sans (the free continuation of Bitstream Vera Sans) takes its
 // place, so the look never depends on which other fonts happen to be installed.
 QFont qtFont(const Font &font);
+
+// The pixels of a picture the Qt toolkit read, kept by the picture box that shows them.
+class QtPicture : public PictureImage
+{
+public:
+    explicit QtPicture(QImage picture) : image(std::move(picture)) { }
+    const QImage image;
+};
+
+// The picture a picture box shows; null when it shows none.
+QImage qtImage(const Picture &picture);
 
 // Answers the program's questions with real fonts, files and modal dialogs.
 class QtToolkit : public Toolkit
@@ -42,22 +53,19 @@ public:
     void messageBox(std::string_view text) override;
     double random() override { return m_random.next(); }
 
-    // The picture of the last load, for the picture box to paint; null after a failed load.
-    const QImage &lastPicture() const { return *m_lastPicture; }
-    // Why the last load failed, in a line for the card ("Picture not shown: ... (not a file)").
-    const QString &lastPictureProblem() const { return m_lastProblem; }
+    // The picture with its pixels; when it cannot be shown, why not, in a line for the card
+    // ("Picture not shown: ... (not a file)").
+    Picture readPicture(std::string_view installPath) override;
     const std::filesystem::path &dataDir() const { return m_dataDir; }
 
     // Larger pictures are refused before decoding, so a damaged header cannot claim the memory.
     static constexpr int MaxPicturePixels = 8000;
 
 private:
-    // Records why a picture is not shown and tells standard error once per file.
-    std::nullopt_t refuse(const std::string &file, std::string_view reason);
+    // Says why a picture is not shown, and tells standard error once per file.
+    Picture refuse(const std::string &file, std::string_view reason);
 
     std::filesystem::path m_dataDir;
-    std::unique_ptr<QImage> m_lastPicture;
-    QString m_lastProblem;
     std::set<std::string> m_warned;
     RandomSequence m_random;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start/form1.h"
 
+#include "start/language_layout.h"
+
 #include <array>
 #include <string_view>
 
@@ -56,15 +58,9 @@ Form1::Form1(Toolkit &tk) : toolkit(tk)
     window.height = 3555;
     window.font = Font {"Bitstream Vera Sans", 8.25, true};
 
-    cboDUlang.setGeometry(240, 360, 3375, 315);
-    cboDUlang.text = "Language You Speak?";
-    cboD2Lang.setGeometry(240, 1560, 3375, 315);
-    cboD2Lang.text = "Language To Learn?";
+    createModels(*this, LanguageLayout);
     for (ComboBox *combo : {&cboDUlang, &cboD2Lang})
         combo->items.assign(LanguageNames.begin(), LanguageNames.end());
-
-    cmdDRip.setGeometry(1560, 2760, 975, 495);
-    cmdDRip.caption = "OK";
     cmdDRip.font = Font {"MS Sans Serif", 8.25, false};
 }
 

@@ -33,9 +33,10 @@ public:
 
     Toolkit &toolkit;
     Window window;
-    ComboBox cboDUlang {"cboDUlang"};
-    ComboBox cboD2Lang {"cboD2Lang"};
-    CommandButton cmdDRip {"cmdDRip"};
+    // The controls; their names, places and captions come from the window's layout.
+    ComboBox cboDUlang;
+    ComboBox cboD2Lang;
+    CommandButton cmdDRip;
 
     Integer speakCode;
     Integer learnCode;

@@ -388,14 +388,15 @@ void FaultyInstallationTest::brokenPicture()
     checkStillRunning();
     const ct::frmDUseFlash &card = *m_frontEnd->form1().card;
     QCOMPARE(card.Picture1.file().substr(card.Picture1.file().rfind('\\') + 1), russian ? std::string("1.JPG") : std::string("11.JPG"));
+    auto *box = cardControl<ct::PictureView>("Picture1");
+    QVERIFY(box);
     if (partShown) {
-        QCOMPARE(card.Picture1.loaded(), !m_toolkit->lastPicture().isNull());
+        QCOMPARE(card.Picture1.loaded(), !box->pictureSize().isEmpty());
     } else {
         QVERIFY(!card.Picture1.loaded());
-        QVERIFY(m_toolkit->lastPicture().isNull());
+        QVERIFY(box->pictureSize().isEmpty());
         // The picture box says which picture it could not show, and why.
-        auto *box = cardControl<ct::PictureView>("Picture1");
-        QVERIFY(box && box->isVisible());
+        QVERIFY(box->isVisible());
         const QString fileName = russian ? QStringLiteral("1.JPG") : QStringLiteral("11.JPG");
         QVERIFY2(box->problem().contains(QLatin1Char('/') + fileName + QStringLiteral(" (")), qPrintable(box->problem()));
         QCOMPARE(box->toolTip(), box->problem());
@@ -407,8 +408,8 @@ void FaultyInstallationTest::brokenPicture()
     click("cmdNextL");
     checkStillRunning();
     QVERIFY(card.Picture1.loaded());
-    QVERIFY(!m_toolkit->lastPicture().isNull());
-    QVERIFY(cardControl<ct::PictureView>("Picture1")->problem().isEmpty());
+    QVERIFY(!box->pictureSize().isEmpty());
+    QVERIFY(box->problem().isEmpty());
     click("cmdBack1");
     click("cmdBack1");
     click("cmdNextL");
@@ -534,7 +535,7 @@ void FaultyInstallationTest::learnRussianAndAskHelp(const fs::path &data)
     const ct::frmDUseFlash &card = *m_frontEnd->form1().card;
     const QString problem = cardControl<ct::PictureView>("Picture1")->problem();
     QVERIFY2(card.Picture1.loaded() && problem.isEmpty(), qPrintable(problem));
-    QVERIFY(!m_toolkit->lastPicture().isNull());
+    QVERIFY(!cardControl<ct::PictureView>("Picture1")->pictureSize().isEmpty());
 
     askHelp(QStringLiteral("p"));
     auto *viewer = cardControl<QTextEdit>("RichTextBox1");

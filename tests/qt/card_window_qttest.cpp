@@ -369,11 +369,12 @@ void CardWindowTest::picturesAreReadWithinBounds()
     }
 
     ct::QtToolkit toolkit(dataDir.path().toStdString());
-    const auto size = toolkit.loadPicture("C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\1.jpg");
-    QCOMPARE(size.has_value(), loaded);
-    QCOMPARE(!toolkit.lastPicture().isNull(), loaded);
+    const ct::Picture read = toolkit.readPicture("C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\1.jpg");
+    QCOMPARE(read.size.has_value(), loaded);
+    QCOMPARE(!ct::qtImage(read).isNull(), loaded);
+    QCOMPARE(read.problem.empty(), loaded);
     if (loaded)
-        QCOMPARE(*size, (ct::Size {40 * ct::TwipsPerPixel, 20 * ct::TwipsPerPixel}));
+        QCOMPARE(*read.size, (ct::Size {40 * ct::TwipsPerPixel, 20 * ct::TwipsPerPixel}));
 }
 
 QTEST_MAIN(CardWindowTest)

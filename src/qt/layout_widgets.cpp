@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/layout_widgets.h"
+
+#include "platform/paths.h"
+#include "qt/card_palette.h"
+#include "qt/control_widgets.h"
+#include "qt/picture_text.h"
+#include "qt/rich_text_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace ct
+{
+
+namespace
+{
+
+template<class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template<class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+QObject *createWidget(QWidget &parent, const Label &)
+{
+    auto *label = new QLabel(&parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QObject *createWidget(QWidget &parent, const CommandButton &)
+{
+    // Space and Enter on the focused button press it, as a mouse click does.
+    return new EventButton(&parent);
+}
+
+QObject *createWidget(QWidget &parent, const CheckBox &)
+{
+    return new QCheckBox(&parent);
+}
+
+QObject *createWidget(QWidget &parent, const ComboBox &model)
+{
+    auto *combo = new QComboBox(&parent);
+    combo->setEditable(true);
+    // The edit field keeps exactly what the user typed: no completion, no new entries.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string &item : model.items)
+        combo->addItem(QString::fromStdString(item));
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QObject *createWidget(QWidget &parent, const PictureBox &)
+{
+    return new PictureView(&parent);
+}
+
+QObject *createWidget(QWidget &parent, const ImageBox &)
+{
+    return new CardImage(&parent);
+}
+
+QObject *createWidget(QWidget &parent, const Slider &)
+{
+    auto *slider = new QSlider(Qt::Horizontal, &parent);
+    slider->setRange(Slider::Minimum, Slider::Maximum);
+    slider->setSingleStep(1);
+    slider->setPageStep(5);
+    // A drag reports its value once, when the user lets go.
+    slider->setTracking(false);
+    return slider;
+}
+
+QObject *createWidget(QWidget &parent, const Timer &)
+{
+    return new QTimer(&parent);
+}
+
+QObject *createWidget(QWidget &parent, const RichTextBox &)
+{
+    auto *page = new QTextEdit(&parent);
+    page->setReadOnly(true);
+    setPageColours(*page);
+    return page;
+}
+
+QObject *createWidget(QWidget &parent, const Frame &)
+{
+    auto *frame = new QFrame(&parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setBackColor(*frame, SystemButtonFace);
+    return frame;
+}
+
+// A screen reader reads a control by its row's name, followed by what it shows while it shows
+// something ("Word: WANN"); a control without a name of its own by what it shows.
+QString spokenName(const RowText &row, const QString &shown, bool showing)
+{
+    if (row.accessibleName.empty())
+        return shown;
+    const QString name = QString::fromUtf8(row.accessibleName.data(), static_cast<qsizetype>(row.accessibleName.size()));
+    return showing && !shown.isEmpty() ? name + QStringLiteral(": ") + shown : name;
+}
+
+void describe(QWidget &widget, const RowText &row)
+{
+    const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+    widget.setAccessibleDescription(text(row.description));
+    if (!row.accessibleName.empty())
+        widget.setAccessibleName(text(row.accessibleName));
+    // On Linux a screen reader reads an editable combo box's edit field by its own name.
+    if (auto *combo = qobject_cast<QComboBox *>(&widget); combo && combo->lineEdit()) {
+        combo->lineEdit()->setAccessibleName(combo->accessibleName());
+        combo->lineEdit()->setAccessibleDescription(combo->accessibleDescription());
+    }
+    // Only the controls in the Tab chain take the focus; an open help page is one of them.
+    if (row.tab == NoTab)
+        widget.setFocusPolicy(Qt::NoFocus);
+    else if (!(widget.focusPolicy() & Qt::TabFocus))
+        widget.setFocusPolicy(Qt::StrongFocus);
+}
+
+} // namespace
+
+void LayoutWidgets::add(QWidget &view, const RowText &row, ModelRef model)
+{
+    QWidget *parent = &view;
+    if (!row.frame.empty()) {
+        const auto frame = std::find_if(m_widgets.begin(), m_widgets.end(), [&row](const LayoutWidget &w) { return w.row.name == row.frame; });
+        if (frame != m_widgets.end() && frame->object->isWidgetType())
+            parent = static_cast<QWidget *>(frame->object);
+    }
+    QObject *object = std::visit([parent](const auto *m) { return createWidget(*parent, *m); }, model);
+    object->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    if (object->isWidgetType())
+        describe(*static_cast<QWidget *>(object), row);
+    m_widgets.push_back({row, model, object});
+}
+
+// Tab goes through the controls by their places in the rows.
+void LayoutWidgets::chainTabs()
+{
+    std::vector<const LayoutWidget *> chain;
+    for (const LayoutWidget &w : m_widgets)
+        if (w.row.tab != NoTab && w.object->isWidgetType())
+            chain.push_back(&w);
+    std::sort(chain.begin(), chain.end(), [](const LayoutWidget *a, const LayoutWidget *b) { return a->row.tab < b->row.tab; });
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(static_cast<QWidget *>(chain[i - 1]->object), static_cast<QWidget *>(chain[i]->object));
+}
+
+QObject *LayoutWidgets::objectOf(const Control &model) const
+{
+    for (const LayoutWidget &w : m_widgets)
+        if (std::visit([](const Control *m) { return m; }, w.model) == &model)
+            return w.object;
+    return nullptr;
+}
+
+void LayoutWidgets::sync()
+{
+    for (LayoutWidget &w : m_widgets)
+        syncOne(w);
+}
+
+void LayoutWidgets::syncOne(LayoutWidget &w)
+{
+    QObject *object = w.object;
+    std::visit(Overloaded {
+                   [&w, object](const Label *model) {
+                       auto &label = *static_cast<QLabel *>(object);
+                       syncLabel(label, *model);
+                       syncAccessibleName(label, spokenName(w.row, QString::fromStdString(model->caption()), model->visible));
+                   },
+                   [&w, object](const CommandButton *model) {
+                       auto &button = *static_cast<QPushButton *>(object);
+                       syncButton(button, *model);
+                       syncAccessibleName(button, spokenName(w.row, QString::fromStdString(model->caption), true));
+                   },
+                   [object](const CheckBox *model) {
+                       auto &box = *static_cast<QCheckBox *>(object);
+                       syncControl(box, *model);
+                       const QSignalBlocker blocker(box);
+                       box.setChecked(model->value == 1);
+                   },
+                   [object](const ComboBox *model) {
+                       auto &combo = *static_cast<QComboBox *>(object);
+                       syncControl(combo, *model);
+                       const QString text = QString::fromStdString(model->text);
+                       if (combo.currentText() != text) {
+                           const QSignalBlocker blocker(combo);
+                           combo.setEditText(text);
+                       }
+                   },
+                   [this, &w, object](const PictureBox *model) {
+                       auto &picture = *static_cast<PictureView *>(object);
+                       syncControl(picture, *model);
+                       picture.setBackColor(model->backColor);
+                       if (model->loadCount() != w.loads) {
+                           w.loads = model->loadCount();
+                           picture.setPicture(model->picture(), pictureText(m_dataDir, model->file()));
+                       }
+                       syncAccessibleName(picture, spokenName(w.row, picture.text(), model->visible && model->loaded()));
+                   },
+                   [object](const ImageBox *model) {
+                       auto &image = *static_cast<CardImage *>(object);
+                       syncControl(image, *model);
+                       image.setBitmap(model->bitmap);
+                   },
+                   [object](const Slider *model) {
+                       auto &slider = *static_cast<QSlider *>(object);
+                       syncControl(slider, *model);
+                       if (slider.value() != model->value()) {
+                           const QSignalBlocker blocker(slider);
+                           slider.setValue(model->value());
+                       }
+                   },
+                   [object](const Timer *model) {
+                       // The timer ticks only while enabled with an interval; a change of either
+                       // starts it afresh.
+                       auto &timer = *static_cast<QTimer *>(object);
+                       const bool ticking = model->enabled && model->interval > 0;
+                       if (ticking == timer.isActive() && (!ticking || timer.interval() == model->interval))
+                           return;
+                       timer.stop();
+                       if (ticking)
+                           timer.start(model->interval);
+                   },
+                   [this, &w, object](const RichTextBox *model) {
+                       auto &page = *static_cast<QTextEdit *>(object);
+                       syncControl(page, *model);
+                       if (model->loadCount() == w.loads)
+                           return;
+                       w.loads = model->loadCount();
+                       const auto file = m_dataDir.empty() ? std::nullopt : mapInstallPath(m_dataDir, model->file());
+                       showRtfFile(page, file.value_or(std::filesystem::path()), model->file());
+                   },
+                   [object](const Frame *model) { syncControl(*static_cast<QWidget *>(object), *model); },
+               },
+        w.model);
+}
+
+} // namespace ct
