@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cardwindow/card_layout.h"
 #include "cardwindow/frmDUseFlash.h"
 #include "headless/headless_toolkit.h"
 #include "start/form1.h"
+#include "start/language_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -34,6 +38,20 @@ public:
     ct::Form1 form1 {toolkit};
 };
 
+// The kinds of control a user works with the keyboard.
+template<class Window, class Kind>
+constexpr bool takesKeysFor(Kind Window::*)
+{
+    return std::is_same_v<Kind,
+               ct::CommandButton> || std::is_same_v<Kind, ct::CheckBox> || std::is_same_v<Kind, ct::Slider> || std::is_same_v<Kind, ct::ComboBox> || std::is_same_v<Kind, ct::RichTextBox>;
+}
+
+template<class Window, class Kind>
+constexpr bool isFrame(Kind Window::*)
+{
+    return std::is_same_v<Kind, ct::Frame>;
+}
+
 std::optional<ct::ControlRef> find(frmDUseFlash &card, std::string_view name)
 {
     for (const ct::NamedControl &c : card.controls())
@@ -42,80 +60,123 @@ std::optional<ct::ControlRef> find(frmDUseFlash &card, std::string_view name)
     return std::nullopt;
 }
 
-// Position and size (inside a frame: relative to it), visibility and caption as the window opens.
-struct Look {
-    const char *name;
-    int left;
-    int top;
-    int width;
-    int height;
-    bool visible;
-    const char *caption; // labels and buttons; nullptr for other kinds
-};
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Look &row, std::ostream *os)
+// What must hold for any window's layout table, whatever its controls.
+template<class Row, std::size_t N>
+void expectSoundLayout(const std::array<Row, N> &layout)
 {
-    *os << row.name;
+    std::set<std::string_view> names;
+    std::vector<int> tabs;
+    for (std::size_t i = 0; i < N; ++i) {
+        const Row &row = layout[i];
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_FALSE(row.name.empty());
+        EXPECT_TRUE(names.insert(row.name).second) << "two controls of one name";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(layout[j].model == row.model) << "one model in two rows: " << layout[j].name;
+        // A user operates a control by keys only if Tab reaches it; nothing else is in the chain.
+        const bool takesKeys = std::visit([](auto member) { return takesKeysFor(member); }, row.model);
+        EXPECT_EQ(row.tab != ct::NoTab, takesKeys) << "tab " << row.tab;
+        if (row.tab != ct::NoTab)
+            tabs.push_back(row.tab);
+        if (row.frame.empty())
+            continue;
+        // A frame is made before what it holds, and holds all of it.
+        const Row *frame = ct::findRow(layout, row.frame);
+        ASSERT_TRUE(frame) << "no frame " << row.frame;
+        EXPECT_LT(frame, &row) << "the frame comes after what it holds";
+        EXPECT_TRUE(frame->frame.empty()) << "frames do not nest";
+        EXPECT_TRUE(std::visit([](auto member) { return isFrame(member); }, frame->model)) << "held by a control that is no frame";
+        EXPECT_GE(row.box.left, 0);
+        EXPECT_GE(row.box.top, 0);
+        EXPECT_LE(row.box.left + row.box.width, frame->box.width);
+        EXPECT_LE(row.box.top + row.box.height, frame->box.height);
+    }
+    std::sort(tabs.begin(), tabs.end());
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        EXPECT_EQ(tabs[i], int(i)) << "the Tab places run from 0 without gaps or twins";
 }
 
-// clang-format off
-const Look Looks[] = {
-    {"Image1",       500,  -840, 11610, 6480, true,  nullptr},
-    {"Label1",       1680, 2040, 8895,  855,  true,  ""},
-    {"Label7",       8895, 3800, 50,    50,   true,  ""},
-    {"Picture1",     11160, 1200, 255,  255,  false, nullptr},
-    {"Label8",       720,  5160, 615,   375,  false, ""},
-    {"RichTextBox1", 720,  2160, 10455, 3495, false, nullptr},
-    {"cmdListn",     240,  6840, 1575,  375,  true,  "MAKE LIST"},
-    {"cmdXList",     240,  7320, 1575,  375,  true,  "EXIT LIST"},
-    {"cmdBack1",     2160, 6840, 1335,  375,  true,  "BACK"},
-    {"cmdTabber",    2160, 7320, 1335,  375,  true,  "TAB"},
-    {"cmdNextL",     3840, 6840, 1815,  975,  true,  "NEXT WORD"},
-    {"Frame1",       5880, 6600, 2055,  1335, true,  nullptr},
-    {"Label2",       120,  240,  1215,  375,  true,  "SHOW TRANSLATION"},
-    {"Check1",       1560, 360,  255,   255,  true,  nullptr},
-    {"Labe9",        120,  840,  1215,  255,  true,  "SHUFFLE"},
-    {"Check2",       1560, 840,  255,   255,  true,  nullptr},
-    {"Frame3",       8040, 6600, 2175,  1335, true,  nullptr},
-    {"Slider1",      120,  240,  1935,  255,  true,  nullptr},
-    {"cmdTimer2",    120,  600,  1935,  255,  true,  "TIMER"},
-    {"cmdPause",     120,  960,  1935,  255,  true,  "PAUSE"},
-    {"Frame2",       10320, 6600, 1455, 1335, true,  nullptr},
-    {"cmdOpenItem",  120,  240,  1215,  375,  true,  "HELP"},
-    {"cmdExit",      120,  840,  1215,  375,  true,  "EXIT"},
-    {"Frame4",       2040, 6600, 1575,  1335, true,  nullptr},
-    {"Frame5",       3720, 6600, 2055,  1335, true,  nullptr},
-    {"Frame6",       120,  6600, 1815,  1335, true,  nullptr},
-};
-// clang-format on
-
-class OpeningLook : public testing::TestWithParam<Look>
+TEST(OpeningLook, card_window_layout_is_sound)
 {
-};
+    expectSoundLayout(ct::CardLayout);
+}
 
-TEST_P(OpeningLook, control_opens_in_its_design_look)
+TEST(OpeningLook, language_window_layout_is_sound)
+{
+    expectSoundLayout(ct::LanguageLayout);
+}
+
+// The Tab chain goes through the card window's buttons, slider and boxes as the window was
+// designed; an open help page follows the HELP button that opened it.
+TEST(OpeningLook, tab_chain_of_the_card_window)
+{
+    std::vector<const ct::CardRow *> chain;
+    for (const ct::CardRow &row : ct::CardLayout)
+        if (row.tab != ct::NoTab)
+            chain.push_back(&row);
+    std::sort(chain.begin(), chain.end(), [](const auto *a, const auto *b) { return a->tab < b->tab; });
+    std::vector<std::string_view> names;
+    for (const ct::CardRow *row : chain)
+        names.push_back(row->name);
+    const std::vector<std::string_view> expected = {"cmdListn", "cmdXList", "cmdBack1", "cmdTabber", "cmdNextL", "cmdOpenItem", "RichTextBox1", "cmdExit",
+        "Slider1", "cmdTimer2", "cmdPause", "Check1", "Check2"};
+    EXPECT_EQ(names, expected);
+}
+
+// Every model is named, placed, captioned and shown or hidden as its row says, and the lists of
+// controls and frames the tools use are the table's.
+TEST(OpeningLook, card_window_models_open_as_their_rows_say)
 {
     OpenedCardWindow w;
-    const Look &look = GetParam();
-    const auto ref = find(w.card(), look.name);
-    ASSERT_TRUE(ref);
-    const ct::Control &c = *std::visit([](auto *model) -> const ct::Control * { return model; }, *ref);
-    EXPECT_EQ((std::vector<int> {c.left, c.top, c.width, c.height}), (std::vector<int> {look.left, look.top, look.width, look.height}));
-    EXPECT_EQ(c.visible, look.visible);
-    EXPECT_TRUE(c.enabled);
-    if (auto *label = std::get_if<ct::Label *>(&*ref)) {
-        ASSERT_TRUE(look.caption);
-        EXPECT_EQ((*label)->caption(), look.caption);
-    } else if (auto *button = std::get_if<ct::CommandButton *>(&*ref)) {
-        ASSERT_TRUE(look.caption);
-        EXPECT_EQ((*button)->caption, look.caption);
-    } else {
-        EXPECT_FALSE(look.caption);
+    const frmDUseFlash &card = w.card();
+    const std::vector<ct::ConstNamedControl> controls = card.controls();
+    ASSERT_EQ(controls.size(), ct::CardLayout.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ct::CardRow &row = ct::CardLayout[i];
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(controls[i].name, row.name);
+        const ct::Control &c = *std::visit([](const auto *model) -> const ct::Control * { return model; }, controls[i].control);
+        EXPECT_EQ(c.name, row.name);
+        EXPECT_EQ((std::vector<int> {c.left, c.top, c.width, c.height}), (std::vector<int> {row.box.left, row.box.top, row.box.width, row.box.height}));
+        EXPECT_EQ(c.visible, row.opens == ct::Opens::Shown);
+        EXPECT_TRUE(c.enabled);
+        if (const auto *label = std::get_if<const ct::Label *>(&controls[i].control))
+            EXPECT_EQ((*label)->caption(), row.caption);
+        else if (const auto *button = std::get_if<const ct::CommandButton *>(&controls[i].control))
+            EXPECT_EQ((*button)->caption, row.caption);
+        else
+            EXPECT_EQ(row.caption, "");
+        const ct::CardRow *frame = row.frame.empty() ? nullptr : ct::findRow(ct::CardLayout, row.frame);
+        const ct::Control *expectedFrame = nullptr;
+        for (const ct::ConstNamedControl &other : controls)
+            if (frame && other.name == frame->name)
+                expectedFrame = std::visit([](const auto *model) -> const ct::Control * { return model; }, other.control);
+        EXPECT_EQ(static_cast<const ct::Control *>(card.frameOf(row.name)), expectedFrame);
     }
+    EXPECT_EQ(card.frameOf("Text5"), nullptr);
+    EXPECT_EQ(card.frameOf("no such control"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(CardWindow, OpeningLook, testing::ValuesIn(Looks), [](const auto &row) { return std::string(row.param.name); });
+TEST(OpeningLook, language_window_models_open_as_their_rows_say)
+{
+    ct::HeadlessToolkit toolkit;
+    const ct::Form1 form1(toolkit);
+    for (const ct::LanguageRow &row : ct::LanguageLayout) {
+        SCOPED_TRACE(std::string(row.name));
+        std::visit(
+            [&form1, &row](auto member) {
+                const auto &c = form1.*member;
+                EXPECT_EQ(c.name, row.name);
+                EXPECT_EQ((std::vector<int> {c.left, c.top, c.width, c.height}), (std::vector<int> {row.box.left, row.box.top, row.box.width, row.box.height}));
+                EXPECT_EQ(c.visible, row.opens == ct::Opens::Shown);
+                if constexpr (std::is_same_v<std::decay_t<decltype(c)>, ct::ComboBox>)
+                    EXPECT_EQ(c.text, row.caption);
+                else
+                    EXPECT_EQ(c.caption, row.caption);
+            },
+            row.model);
+    }
+}
 
 // Fonts and colours of the labels the card shows.
 struct LabelLook {
@@ -198,18 +259,6 @@ TEST(OpeningLook, registers_hold_the_choice_and_nothing_else)
         texts.push_back(reg->text);
     const std::vector<std::string> expected = {"7", "7", "161", "", "", "", "", "173", "", "370", "117", "12", "", "", "", "", "", "", "", "", "", ""};
     EXPECT_EQ(texts, expected);
-}
-
-TEST(OpeningLook, every_control_has_a_unique_name)
-{
-    OpenedCardWindow w;
-    std::vector<std::string> names;
-    for (const ct::NamedControl &c : w.card().controls())
-        names.emplace_back(c.name);
-    for (const Look &look : Looks)
-        EXPECT_NE(std::find(names.begin(), names.end(), look.name), names.end()) << look.name;
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
 } // namespace

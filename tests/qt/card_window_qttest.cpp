@@ -3,9 +3,12 @@
 // The window program's binding: real widgets, found by the names of their controls, driven with
 // real key and mouse events.
 
+#include "cardwindow/card_layout.h"
+#include "platform/paths.h"
 #include "qt/control_widgets.h"
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
+#include "start/language_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +19,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
@@ -23,7 +27,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 class CardWindowTest : public QObject
 {
@@ -39,6 +46,11 @@ private Q_SLOTS:
     void buttonReportsItsEvents_data();
     void buttonReportsItsEvents();
     void tabOrderFollowsTheControls();
+    void widgetsFollowTheLayout();
+    void cardShowsItsBitmap();
+    void pictureShowsItsFile_data();
+    void pictureShowsItsFile();
+    void windowMovedByTheUserIsReadBack();
     void userChangesReachTheModels();
     void timerRunsOnlyWithAnInterval_data();
     void timerRunsOnlyWithAnInterval();
@@ -192,13 +204,103 @@ void CardWindowTest::buttonReportsItsEvents()
     QCOMPARE(seen, events);
 }
 
+namespace
+{
+
+QString nameOf(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Every row of a window's layout has its widget: named after the control, a child of its frame's
+// widget, stacked over the rows before it, in the Tab chain exactly when its row puts it there,
+// and described to a screen reader as the row says.
+template<class Row, std::size_t N>
+void checkWidgetsOf(QWidget &window, const std::array<Row, N> &layout)
+{
+    std::vector<QWidget *> made;
+    for (const Row &row : layout) {
+        auto *widget = window.findChild<QWidget *>(nameOf(row.name));
+        if (!widget) {
+            QVERIFY2(window.findChild<QTimer *>(nameOf(row.name)), qPrintable(nameOf(row.name)));
+            continue;
+        }
+        QWidget *parent = row.frame.empty() ? &window : window.findChild<QWidget *>(nameOf(row.frame));
+        QVERIFY2(parent && widget->parentWidget() == parent, qPrintable(nameOf(row.name)));
+        QCOMPARE(widget->accessibleDescription(), nameOf(row.description));
+        QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), row.tab != ct::NoTab);
+        made.push_back(widget);
+    }
+    // A parent lists its children bottom first.
+    for (std::size_t i = 1; i < made.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (made[i]->parentWidget() != made[j]->parentWidget())
+                continue;
+            const QObjectList &siblings = made[i]->parentWidget()->children();
+            QVERIFY2(
+                siblings.indexOf(made[j]) < siblings.indexOf(made[i]), qPrintable(made[j]->objectName() + QStringLiteral(" over ") + made[i]->objectName()));
+        }
+    }
+}
+
+// The names of a layout's controls in the order of their Tab places.
+template<class Row, std::size_t N>
+QStringList tabChainOf(const std::array<Row, N> &layout)
+{
+    std::vector<const Row *> chain;
+    for (const Row &row : layout)
+        if (row.tab != ct::NoTab)
+            chain.push_back(&row);
+    std::sort(chain.begin(), chain.end(), [](const Row *a, const Row *b) { return a->tab < b->tab; });
+    QStringList names;
+    for (const Row *row : chain)
+        names << nameOf(row->name);
+    return names;
+}
+
+// How far two pictures of one size lie apart: the mean difference of their colour channels.
+double distance(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) + std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// The card bitmap a picture of the card image looks most like.
+int nearestCard(const QImage &shown)
+{
+    int nearest = 0;
+    double best = 1e9;
+    for (int id = 101; id <= 106; ++id) {
+        QImage stretched(shown.size(), QImage::Format_RGB32);
+        QPainter painter(&stretched);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(stretched.rect(), QImage(QStringLiteral(":/cards/%1.bmp").arg(id)));
+        painter.end();
+        const double d = distance(shown, stretched);
+        if (d < best) {
+            best = d;
+            nearest = id;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
 void CardWindowTest::tabOrderFollowsTheControls()
 {
     chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     // The help page follows HELP; Tab passes over it while it is closed.
-    const QStringList expected = {QStringLiteral("cmdListn"), QStringLiteral("cmdXList"), QStringLiteral("cmdBack1"), QStringLiteral("cmdTabber"),
-        QStringLiteral("cmdNextL"), QStringLiteral("cmdOpenItem"), QStringLiteral("RichTextBox1"), QStringLiteral("cmdExit"), QStringLiteral("Slider1"),
-        QStringLiteral("cmdTimer2"), QStringLiteral("cmdPause"), QStringLiteral("Check1"), QStringLiteral("Check2")};
+    const QStringList expected = tabChainOf(ct::CardLayout);
+    QCOMPARE(expected.size(), 13);
     QWidget *card = window(QStringLiteral("frmDUseFlash"));
     QWidget *w = card->findChild<QWidget *>(expected.front());
     QVERIFY(w);
@@ -210,6 +312,95 @@ void CardWindowTest::tabOrderFollowsTheControls()
         while (w != card && !(w->focusPolicy() & Qt::TabFocus));
     }
     QCOMPARE(chain, expected);
+}
+
+void CardWindowTest::widgetsFollowTheLayout()
+{
+    QWidget *form1 = window(QStringLiteral("Form1"));
+    QVERIFY(form1);
+    checkWidgetsOf(*form1, ct::LanguageLayout);
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    QWidget *card = window(QStringLiteral("frmDUseFlash"));
+    QVERIFY(card);
+    checkWidgetsOf(*card, ct::CardLayout);
+    // Before the first card, every widget stands where its model opens.
+    for (const ct::NamedControl &c : m_frontEnd->form1().card->controls()) {
+        const ct::Control &model = *std::visit([](auto *m) -> const ct::Control * { return m; }, c.control);
+        if (auto *widget = card->findChild<QWidget *>(nameOf(c.name)))
+            QCOMPARE(widget->geometry(), ct::pixelRect(model));
+    }
+}
+
+// Each NEXT WORD moves the card on to the next of the six bitmaps; the screen shows that bitmap.
+void CardWindowTest::cardShowsItsBitmap()
+{
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
+    auto *image = control<ct::CardImage>(QStringLiteral("frmDUseFlash"), QStringLiteral("Image1"));
+    QVERIFY(next && image);
+    QCOMPARE(image->bitmap(), 0);
+    const ct::frmDUseFlash &model = *m_frontEnd->form1().card;
+    QList<int> shown;
+    for (int click = 0; click < 6; ++click) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(image->bitmap(), model.Image1.bitmap);
+        shown << nearestCard(image->grab().toImage());
+        QCOMPARE(shown.back(), model.Image1.bitmap);
+    }
+    QCOMPARE(shown, (QList<int> {101, 102, 103, 104, 105, 106}));
+}
+
+void CardWindowTest::pictureShowsItsFile_data()
+{
+    QTest::addColumn<QString>("learn");
+    QTest::newRow("russian") << QStringLiteral("Russian");
+    QTest::newRow("cherokee") << QStringLiteral("Cherokee");
+}
+
+// The word picture shows the file its model names, at the file's own size.
+void CardWindowTest::pictureShowsItsFile()
+{
+    QFETCH(QString, learn);
+    chooseLanguages(QStringLiteral("English"), learn);
+    auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
+    auto *view = control<ct::PictureView>(QStringLiteral("frmDUseFlash"), QStringLiteral("Picture1"));
+    QVERIFY(next && view);
+    QVERIFY(view->pictureSize().isEmpty());
+    QTest::mouseClick(next, Qt::LeftButton);
+    const ct::PictureBox &model = m_frontEnd->form1().card->Picture1;
+    QVERIFY(model.loaded() && view->isVisible());
+    const auto file = ct::mapInstallPath(CT_DATA_DIR, model.file());
+    QVERIFY(file);
+    const QImage picture = QImage(QString::fromStdString(file->string())).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(view->pictureSize(), picture.size());
+    QCOMPARE(QSize(model.width, model.height), picture.size() * ct::TwipsPerPixel);
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(QRect(QPoint(0, 0), picture.size())), picture);
+}
+
+// The user moves the card window away; the program learns of it, so the next NEXT WORD brings
+// the window back to the middle of the screen.
+void CardWindowTest::windowMovedByTheUserIsReadBack()
+{
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
+    QWidget *card = window(QStringLiteral("frmDUseFlash"));
+    QVERIFY(next && card);
+    QTest::mouseClick(next, Qt::LeftButton);
+    const QPoint centred = card->frameGeometry().topLeft();
+    const ct::Window &model = m_frontEnd->form1().card->window;
+    QCOMPARE(QPoint(model.left, model.top), centred * ct::TwipsPerPixel);
+
+    const QPoint moved = centred + QPoint(40, 30);
+    card->move(moved);
+    QTRY_COMPARE(card->frameGeometry().topLeft(), moved);
+    QVERIFY(m_frontEnd->dispatch([] {}));
+    QCOMPARE(QPoint(model.left, model.top), moved * ct::TwipsPerPixel);
+    QCOMPARE(card->frameGeometry().topLeft(), moved);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(card->frameGeometry().topLeft(), centred);
 }
 
 void CardWindowTest::userChangesReachTheModels()

@@ -126,19 +126,11 @@ TEST(LanguageWindow, opens_with_both_prompts_and_eight_languages)
     EXPECT_EQ(form1.window.height, 3555);
     EXPECT_EQ(form1.window.font, (ct::Font {"Bitstream Vera Sans", 8.25, true}));
     const std::vector<std::string> languages = {"English", "German", "Spanish", "French", "Italian", "Russian", "Cherokee", "Morse Code"};
-    for (const ct::ComboBox *combo : {&form1.cboDUlang, &form1.cboD2Lang}) {
-        SCOPED_TRACE(combo->name);
-        EXPECT_EQ(combo->items, languages);
-        EXPECT_EQ(combo->left, 240);
-        EXPECT_EQ(combo->width, 3375);
-        EXPECT_EQ(combo->height, 315);
-    }
-    EXPECT_EQ(form1.cboDUlang.top, 360);
+    for (const ct::ComboBox *combo : {&form1.cboDUlang, &form1.cboD2Lang})
+        EXPECT_EQ(combo->items, languages) << combo->name;
     EXPECT_EQ(form1.cboDUlang.text, SpeakPrompt);
-    EXPECT_EQ(form1.cboD2Lang.top, 1560);
     EXPECT_EQ(form1.cboD2Lang.text, LearnPrompt);
     EXPECT_EQ(form1.cmdDRip.caption, "OK");
-    EXPECT_EQ((std::vector<int> {form1.cmdDRip.left, form1.cmdDRip.top, form1.cmdDRip.width, form1.cmdDRip.height}), (std::vector<int> {1560, 2760, 975, 495}));
     EXPECT_EQ(form1.cmdDRip.font, (ct::Font {"MS Sans Serif", 8.25, false}));
     EXPECT_EQ(form1.speakCode, 0);
     EXPECT_EQ(form1.learnCode, 0);
