@@ -9,7 +9,6 @@
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
