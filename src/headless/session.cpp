@@ -164,25 +164,25 @@ bool Session::reachable(std::string_view name) const
         if (name == combo->name)
             return languageWindowShown() && combo->visible && combo->enabled;
     const frmDUseFlash::ControlSlot *slot = frmDUseFlash::controlSlot(name);
+    return slot && reachable(*slot);
+}
+
+bool Session::reachable(const frmDUseFlash::ControlSlot &slot) const
+{
     // The timer has nothing a user could press.
-    if (!slot || !cardWindowShown() || std::holds_alternative<Timer frmDUseFlash::*>(slot->member))
+    if (!cardWindowShown() || std::holds_alternative<Timer frmDUseFlash::*>(slot.member))
         return false;
-    const Control *control = std::visit([](auto *c) -> const Control * { return c; }, controlOf(*card(), *slot));
+    const Control *control = std::visit([](auto *c) -> const Control * { return c; }, controlOf(*card(), slot));
     if (!control->visible || !control->enabled)
         return false;
-    const Frame *frame = card()->frameOf(name);
+    const Frame *frame = card()->frameOf(slot.name);
     return !frame || (frame->visible && frame->enabled);
 }
 
-CommandButton *Session::button(std::string_view name)
+CommandButton *Session::cardButton(const frmDUseFlash::ControlSlot *slot) const
 {
-    if (name == m_form1.cmdDRip.name)
-        return &m_form1.cmdDRip;
-    const frmDUseFlash::ControlSlot *slot = frmDUseFlash::controlSlot(name);
-    if (!slot || !card())
-        return nullptr;
-    const auto member = std::get_if<CommandButton frmDUseFlash::*>(&slot->member);
-    return member ? &(card()->**member) : nullptr;
+    const auto member = slot ? std::get_if<CommandButton frmDUseFlash::*>(&slot->member) : nullptr;
+    return member && card() ? &(card()->**member) : nullptr;
 }
 
 bool Session::speak(std::string_view text)
@@ -203,37 +203,44 @@ bool Session::learn(std::string_view text)
 
 bool Session::ok()
 {
-    return click(m_form1.cmdDRip.name);
+    // OK has no press or release handler.
+    if (!reachable(m_form1.cmdDRip.name))
+        return false;
+    m_form1.cmdDRip_Click();
+    afterEvent();
+    return true;
 }
 
 bool Session::click(std::string_view name)
 {
-    if (!reachable(name) || !button(name))
+    if (name == m_form1.cmdDRip.name)
+        return ok();
+    const frmDUseFlash::ControlSlot *slot = frmDUseFlash::controlSlot(name);
+    if (!cardButton(slot) || !reachable(*slot))
         return false;
-    // OK has no press or release handler. Each event may change what the user can reach, so the
-    // button is looked up again before the next one.
-    if (button(name) != &m_form1.cmdDRip) {
-        card()->mouseDown(*button(name), 1);
+    // Each event may change what the user can reach (EXIT even drops the window), so the button
+    // is looked up again before the next one.
+    card()->mouseDown(*cardButton(slot), 1);
+    afterEvent();
+    if (!reachable(*slot))
+        return true;
+    card()->mouseUp(*cardButton(slot), 1);
+    afterEvent();
+    if (reachable(*slot)) {
+        card()->click(*cardButton(slot));
         afterEvent();
-        if (!reachable(name))
-            return true;
-        card()->mouseUp(*button(name), 1);
-        afterEvent();
-        if (!reachable(name))
-            return true;
     }
-    return key(name);
+    return true;
 }
 
 bool Session::key(std::string_view name)
 {
-    CommandButton *b = reachable(name) ? button(name) : nullptr;
-    if (!b)
+    if (name == m_form1.cmdDRip.name)
+        return ok();
+    const frmDUseFlash::ControlSlot *slot = frmDUseFlash::controlSlot(name);
+    if (!cardButton(slot) || !reachable(*slot))
         return false;
-    if (b == &m_form1.cmdDRip)
-        m_form1.cmdDRip_Click();
-    else
-        card()->click(*b);
+    card()->click(*cardButton(slot));
     afterEvent();
     return true;
 }
@@ -244,8 +251,7 @@ bool Session::mouse(std::string_view control, int mouseButton, bool down)
         return false;
     // Only the card window's buttons have press and release handlers; elsewhere the press lands
     // on a control that ignores it.
-    CommandButton *b = button(control);
-    if (b && b != &m_form1.cmdDRip) {
+    if (CommandButton *b = cardButton(frmDUseFlash::controlSlot(control))) {
         if (down)
             card()->mouseDown(*b, mouseButton);
         else

@@ -78,7 +78,9 @@ public:
     HeadlessToolkit &toolkit() { return m_toolkit; }
 
 private:
-    CommandButton *button(std::string_view name);
+    bool reachable(const frmDUseFlash::ControlSlot &slot) const;
+    // The card window's button in a slot; null for another kind of control or no window.
+    CommandButton *cardButton(const frmDUseFlash::ControlSlot *slot) const;
     bool mouse(std::string_view control, int mouseButton, bool down);
     void afterEvent() { m_form1.collect(); }
 
