@@ -226,10 +226,7 @@ bool Session::click(std::string_view name)
         return true;
     card()->mouseUp(*cardButton(slot), 1);
     afterEvent();
-    if (reachable(*slot)) {
-        card()->click(*cardButton(slot));
-        afterEvent();
-    }
+    key(name);
     return true;
 }
 

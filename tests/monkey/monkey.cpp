@@ -392,6 +392,42 @@ bool failsTheSame(const Outcome &failure, const std::vector<std::string> &lines,
     return true;
 }
 
+// What a child's messages tell of its run: the session it was in, the lines of that session,
+// the fault it found, the events it ran.
+Outcome outcomeOf(const std::string &messages)
+{
+    Outcome outcome;
+    std::istringstream in(messages);
+    std::string message;
+    while (std::getline(in, message)) {
+        if (message.size() < 2)
+            continue;
+        const std::string body = message.substr(2);
+        switch (message[0]) {
+        case 'S':
+            outcome.session = std::stoi(body);
+            outcome.script.clear();
+            break;
+        case 'L':
+            outcome.script.push_back(body);
+            ++outcome.actions;
+            break;
+        case 'F': {
+            const std::size_t tab = body.find('\t');
+            outcome.what = body.substr(0, tab);
+            outcome.detail = tab == std::string::npos ? std::string() : body.substr(tab + 1);
+            break;
+        }
+        case 'D':
+            outcome.actions = std::stoll(body);
+            break;
+        default:
+            break;
+        }
+    }
+    return outcome;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -523,36 +559,8 @@ Outcome runSeed(std::uint64_t seed, long long actions, const std::filesystem::pa
         },
         messages);
 
-    Outcome outcome;
+    Outcome outcome = outcomeOf(messages);
     outcome.seed = seed;
-    std::istringstream in(messages);
-    std::string message;
-    while (std::getline(in, message)) {
-        if (message.size() < 2)
-            continue;
-        const std::string body = message.substr(2);
-        switch (message[0]) {
-        case 'S':
-            outcome.session = std::stoi(body);
-            outcome.script.clear();
-            break;
-        case 'L':
-            outcome.script.push_back(body);
-            ++outcome.actions;
-            break;
-        case 'F': {
-            const std::size_t tab = body.find('\t');
-            outcome.what = body.substr(0, tab);
-            outcome.detail = tab == std::string::npos ? std::string() : body.substr(tab + 1);
-            break;
-        }
-        case 'D':
-            outcome.actions = std::stoll(body);
-            break;
-        default:
-            break;
-        }
-    }
     if (end.fault) {
         outcome.kind = Outcome::Kind::Fault;
     } else if (end.crashed) {
