@@ -6,6 +6,7 @@
 #include "start/form1.h"
 
 #include <array>
+#include <span>
 
 namespace ct
 {
@@ -157,65 +158,168 @@ void frmDUseFlash::click(const CommandButton &button)
         cmdExit_Click();
 }
 
+namespace
+{
+
+// clang-format off
+constexpr std::array<frmDUseFlash::ControlSlot, 31> ControlSlots = {{
+    {"Image1", &frmDUseFlash::Image1},
+    {"Label1", &frmDUseFlash::Label1},
+    {"Label2", &frmDUseFlash::Label2},
+    {"Label3", &frmDUseFlash::Label3},
+    {"Label4", &frmDUseFlash::Label4},
+    {"Label5", &frmDUseFlash::Label5},
+    {"Label6", &frmDUseFlash::Label6},
+    {"Label7", &frmDUseFlash::Label7},
+    {"Label8", &frmDUseFlash::Label8},
+    {"Labe9", &frmDUseFlash::Labe9},
+    {"Picture1", &frmDUseFlash::Picture1},
+    {"RichTextBox1", &frmDUseFlash::RichTextBox1},
+    {"cmdListn", &frmDUseFlash::cmdListn},
+    {"cmdXList", &frmDUseFlash::cmdXList},
+    {"cmdBack1", &frmDUseFlash::cmdBack1},
+    {"cmdTabber", &frmDUseFlash::cmdTabber},
+    {"cmdNextL", &frmDUseFlash::cmdNextL},
+    {"cmdTimer2", &frmDUseFlash::cmdTimer2},
+    {"cmdPause", &frmDUseFlash::cmdPause},
+    {"cmdOpenItem", &frmDUseFlash::cmdOpenItem},
+    {"cmdExit", &frmDUseFlash::cmdExit},
+    {"Frame1", &frmDUseFlash::Frame1},
+    {"Frame2", &frmDUseFlash::Frame2},
+    {"Frame3", &frmDUseFlash::Frame3},
+    {"Frame4", &frmDUseFlash::Frame4},
+    {"Frame5", &frmDUseFlash::Frame5},
+    {"Frame6", &frmDUseFlash::Frame6},
+    {"Check1", &frmDUseFlash::Check1},
+    {"Check2", &frmDUseFlash::Check2},
+    {"Slider1", &frmDUseFlash::Slider1},
+    {"Timer1", &frmDUseFlash::Timer1},
+}};
+
+constexpr std::array<frmDUseFlash::RegisterSlot, 22> RegisterSlots = {{
+    {"Text1", &frmDUseFlash::Text1},
+    {"Text2", &frmDUseFlash::Text2},
+    {"Text3", &frmDUseFlash::Text3},
+    {"Text4", &frmDUseFlash::Text4},
+    {"Text5", &frmDUseFlash::Text5},
+    {"Text6", &frmDUseFlash::Text6},
+    {"Text7", &frmDUseFlash::Text7},
+    {"Text8", &frmDUseFlash::Text8},
+    {"Text9", &frmDUseFlash::Text9},
+    {"Text10", &frmDUseFlash::Text10},
+    {"Text11", &frmDUseFlash::Text11},
+    {"Text12", &frmDUseFlash::Text12},
+    {"Text13", &frmDUseFlash::Text13},
+    {"Text14", &frmDUseFlash::Text14},
+    {"Text15", &frmDUseFlash::Text15},
+    {"Text16", &frmDUseFlash::Text16},
+    {"Text17", &frmDUseFlash::Text17},
+    {"Text18", &frmDUseFlash::Text18},
+    {"Text19", &frmDUseFlash::Text19},
+    {"Text20", &frmDUseFlash::Text20},
+    {"Text21", &frmDUseFlash::Text21},
+    {"Text22", &frmDUseFlash::Text22},
+}};
+
+constexpr std::array<frmDUseFlash::VariableSlot, 29> VariableSlots = {{
+    {"speakId", &frmDUseFlash::speakId},
+    {"learnId", &frmDUseFlash::learnId},
+    {"picNo", &frmDUseFlash::picNo},
+    {"cherPicNo", &frmDUseFlash::cherPicNo},
+    {"cardPos", &frmDUseFlash::cardPos},
+    {"wordNo", &frmDUseFlash::wordNo},
+    {"stepNo", &frmDUseFlash::stepNo},
+    {"tickNo", &frmDUseFlash::tickNo},
+    {"nextSpeakId", &frmDUseFlash::nextSpeakId},
+    {"listOffset", &frmDUseFlash::listOffset},
+    {"backRun", &frmDUseFlash::backRun},
+    {"clickNo", &frmDUseFlash::clickNo},
+    {"ruShown", &frmDUseFlash::ruShown},
+    {"midX", &frmDUseFlash::midX},
+    {"halfW", &frmDUseFlash::halfW},
+    {"picMidX", &frmDUseFlash::picMidX},
+    {"speakLangV", &frmDUseFlash::speakLangV},
+    {"learnLangV", &frmDUseFlash::learnLangV},
+    {"speakFirstV", &frmDUseFlash::speakFirstV},
+    {"learnFirstV", &frmDUseFlash::learnFirstV},
+    {"backCount", &frmDUseFlash::backCount},
+    {"backStart", &frmDUseFlash::backStart},
+    {"ruBackSteps", &frmDUseFlash::ruBackSteps},
+    {"ruBackPos", &frmDUseFlash::ruBackPos},
+    {"chBackSteps", &frmDUseFlash::chBackSteps},
+    {"chBackPic", &frmDUseFlash::chBackPic},
+    {"listCount", &frmDUseFlash::listCount},
+    {"listBaseId", &frmDUseFlash::listBaseId},
+    {"listBaseSpeakId", &frmDUseFlash::listBaseSpeakId},
+}};
+// clang-format on
+
+template<class Slot>
+const Slot *slotNamed(std::span<const Slot> slots, std::string_view name)
+{
+    for (const Slot &slot : slots)
+        if (slot.name == name)
+            return &slot;
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const frmDUseFlash::ControlSlot> frmDUseFlash::controlSlots()
+{
+    return ControlSlots;
+}
+
+std::span<const frmDUseFlash::RegisterSlot> frmDUseFlash::registerSlots()
+{
+    return RegisterSlots;
+}
+
+std::span<const frmDUseFlash::VariableSlot> frmDUseFlash::variableSlots()
+{
+    return VariableSlots;
+}
+
+const frmDUseFlash::ControlSlot *frmDUseFlash::controlSlot(std::string_view name)
+{
+    return slotNamed(controlSlots(), name);
+}
+
+const frmDUseFlash::RegisterSlot *frmDUseFlash::registerSlot(std::string_view name)
+{
+    return slotNamed(registerSlots(), name);
+}
+
+const frmDUseFlash::VariableSlot *frmDUseFlash::variableSlot(std::string_view name)
+{
+    return slotNamed(variableSlots(), name);
+}
+
 std::vector<NamedControl> frmDUseFlash::controls()
 {
     std::vector<NamedControl> all;
-    const auto add = [&all](auto &c) { all.push_back({c.name, &c}); };
-    add(Image1);
-    for (Label *l : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Labe9})
-        all.push_back({l->name, l});
-    add(Picture1);
-    add(RichTextBox1);
-    for (CommandButton *b : {&cmdListn, &cmdXList, &cmdBack1, &cmdTabber, &cmdNextL, &cmdTimer2, &cmdPause, &cmdOpenItem, &cmdExit})
-        all.push_back({b->name, b});
-    for (Frame *f : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6})
-        all.push_back({f->name, f});
-    add(Check1);
-    add(Check2);
-    add(Slider1);
-    add(Timer1);
+    all.reserve(ControlSlots.size());
+    for (const ControlSlot &slot : ControlSlots)
+        all.push_back({slot.name, std::visit([this](auto member) -> ControlRef { return &(this->*member); }, slot.member)});
     return all;
 }
 
 std::vector<TextField *> frmDUseFlash::registers()
 {
-    return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17,
-        &Text18, &Text19, &Text20, &Text21, &Text22};
+    std::vector<TextField *> all;
+    all.reserve(RegisterSlots.size());
+    for (const RegisterSlot &slot : RegisterSlots)
+        all.push_back(&(this->*slot.member));
+    return all;
 }
 
 std::vector<NamedVariable> frmDUseFlash::variables()
 {
-    return {
-        {"speakId", &speakId},
-        {"learnId", &learnId},
-        {"picNo", &picNo},
-        {"cherPicNo", &cherPicNo},
-        {"cardPos", &cardPos},
-        {"wordNo", &wordNo},
-        {"stepNo", &stepNo},
-        {"tickNo", &tickNo},
-        {"nextSpeakId", &nextSpeakId},
-        {"listOffset", &listOffset},
-        {"backRun", &backRun},
-        {"clickNo", &clickNo},
-        {"ruShown", &ruShown},
-        {"midX", &midX},
-        {"halfW", &halfW},
-        {"picMidX", &picMidX},
-        {"speakLangV", &speakLangV},
-        {"learnLangV", &learnLangV},
-        {"speakFirstV", &speakFirstV},
-        {"learnFirstV", &learnFirstV},
-        {"backCount", &backCount},
-        {"backStart", &backStart},
-        {"ruBackSteps", &ruBackSteps},
-        {"ruBackPos", &ruBackPos},
-        {"chBackSteps", &chBackSteps},
-        {"chBackPic", &chBackPic},
-        {"listCount", &listCount},
-        {"listBaseId", &listBaseId},
-        {"listBaseSpeakId", &listBaseSpeakId},
-    };
+    std::vector<NamedVariable> all;
+    all.reserve(VariableSlots.size());
+    for (const VariableSlot &slot : VariableSlots)
+        all.push_back({slot.name, &(this->*slot.member)});
+    return all;
 }
 
 const Frame *frmDUseFlash::frameOf(std::string_view control) const

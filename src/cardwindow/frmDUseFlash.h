@@ -18,6 +18,7 @@
 #include "platform/numbers.h"
 #include "platform/toolkit.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -89,6 +90,31 @@ public:
     std::vector<NamedControl> controls();
     std::vector<TextField *> registers();
     std::vector<NamedVariable> variables();
+
+    // The same lists by member, known before any card window exists: a tool checks the names in
+    // a script with them while there is no window yet. controls(), registers() and variables()
+    // give their members in this order.
+    struct ControlSlot {
+        std::string_view name;
+        std::variant<Label frmDUseFlash::*, CommandButton frmDUseFlash::*, CheckBox frmDUseFlash::*, PictureBox frmDUseFlash::*, ImageBox frmDUseFlash::*,
+            Slider frmDUseFlash::*, Timer frmDUseFlash::*, RichTextBox frmDUseFlash::*, Frame frmDUseFlash::*>
+            member;
+    };
+    struct RegisterSlot {
+        std::string_view name;
+        TextField frmDUseFlash::*member;
+    };
+    struct VariableSlot {
+        std::string_view name;
+        Integer frmDUseFlash::*member;
+    };
+    static std::span<const ControlSlot> controlSlots();
+    static std::span<const RegisterSlot> registerSlots();
+    static std::span<const VariableSlot> variableSlots();
+    // The slot of a name; null for a name the window does not have.
+    static const ControlSlot *controlSlot(std::string_view name);
+    static const RegisterSlot *registerSlot(std::string_view name);
+    static const VariableSlot *variableSlot(std::string_view name);
     // The frame that holds a control (a user reaches the control only while its frame is shown
     // too); null for a control that sits on the window itself.
     const Frame *frameOf(std::string_view control) const;

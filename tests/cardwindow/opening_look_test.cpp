@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
-#include "headless/headless_toolkit.h"
-#include "start/form1.h"
+#include "support/card_session.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +16,14 @@
 namespace
 {
 
+using ct::test::PrintTo;
+using ct::test::RowName;
+
 using ct::frmDUseFlash;
 
 // The card window as OK leaves it for a German speaker learning Morse Code.
-class OpenedCardWindow
-{
-public:
-    OpenedCardWindow()
-    {
-        form1.cboDUlang.text = "German";
-        form1.cboD2Lang.text = "Morse Code";
-        form1.cmdDRip_Click();
-    }
-    frmDUseFlash &card() { return *form1.card; }
-
-    ct::HeadlessToolkit toolkit;
-    ct::Form1 form1 {toolkit};
+struct OpenedCardWindow : ct::test::CardSession {
+    OpenedCardWindow() : CardSession("German", "Morse Code") { }
 };
 
 std::optional<ct::ControlRef> find(frmDUseFlash &card, std::string_view name)
@@ -52,12 +44,6 @@ struct Look {
     bool visible;
     const char *caption; // labels and buttons; nullptr for other kinds
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Look &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // clang-format off
 const Look Looks[] = {
@@ -98,7 +84,7 @@ TEST_P(OpeningLook, control_opens_in_its_design_look)
 {
     OpenedCardWindow w;
     const Look &look = GetParam();
-    const auto ref = find(w.card(), look.name);
+    const auto ref = find(w.w(), look.name);
     ASSERT_TRUE(ref);
     const ct::Control &c = *std::visit([](auto *model) -> const ct::Control * { return model; }, *ref);
     EXPECT_EQ((std::vector<int> {c.left, c.top, c.width, c.height}), (std::vector<int> {look.left, look.top, look.width, look.height}));
@@ -115,7 +101,7 @@ TEST_P(OpeningLook, control_opens_in_its_design_look)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CardWindow, OpeningLook, testing::ValuesIn(Looks), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CardWindow, OpeningLook, testing::ValuesIn(Looks), RowName());
 
 // Fonts and colours of the labels the card shows.
 struct LabelLook {
@@ -125,12 +111,6 @@ struct LabelLook {
     bool bold;
     ct::Alignment alignment;
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const LabelLook &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const ct::Rgb DesignYellow {255, 255, 128};
 
@@ -150,7 +130,7 @@ TEST_P(OpeningLabelLook, label_has_its_font_and_colour)
 {
     OpenedCardWindow w;
     const LabelLook &look = GetParam();
-    const auto ref = find(w.card(), look.name);
+    const auto ref = find(w.w(), look.name);
     ASSERT_TRUE(ref);
     const ct::Label &label = *std::get<ct::Label *>(*ref);
     EXPECT_EQ(label.backColor, look.backColor);
@@ -159,12 +139,12 @@ TEST_P(OpeningLabelLook, label_has_its_font_and_colour)
     EXPECT_FALSE(label.autoSize());
 }
 
-INSTANTIATE_TEST_SUITE_P(CardWindow, OpeningLabelLook, testing::ValuesIn(LabelLooks), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CardWindow, OpeningLabelLook, testing::ValuesIn(LabelLooks), RowName());
 
 TEST(OpeningLook, window_and_the_other_controls)
 {
     OpenedCardWindow w;
-    frmDUseFlash &card = w.card();
+    frmDUseFlash &card = w.w();
     EXPECT_EQ(card.window.caption, "Vocarta Demo!");
     EXPECT_TRUE(card.window.visible);
     EXPECT_EQ((std::vector<int> {card.window.left, card.window.top, card.window.width, card.window.height}), (std::vector<int> {150, 195, 12915, 7875}));
@@ -194,7 +174,7 @@ TEST(OpeningLook, registers_hold_the_choice_and_nothing_else)
 {
     OpenedCardWindow w;
     std::vector<std::string> texts;
-    for (const ct::TextField *reg : w.card().registers())
+    for (const ct::TextField *reg : w.w().registers())
         texts.push_back(reg->text);
     const std::vector<std::string> expected = {"7", "7", "161", "", "", "", "", "173", "", "370", "117", "12", "", "", "", "", "", "", "", "", "", ""};
     EXPECT_EQ(texts, expected);
@@ -204,7 +184,7 @@ TEST(OpeningLook, every_control_has_a_unique_name)
 {
     OpenedCardWindow w;
     std::vector<std::string> names;
-    for (const ct::NamedControl &c : w.card().controls())
+    for (const ct::NamedControl &c : w.w().controls())
         names.emplace_back(c.name);
     for (const Look &look : Looks)
         EXPECT_NE(std::find(names.begin(), names.end(), look.name), names.end()) << look.name;

@@ -4,6 +4,8 @@
 #include "cardwindow/frmDUseFlash.h"
 #include "headless/headless_toolkit.h"
 #include "start/form1.h"
+#include "support/card_session.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,9 @@ namespace ct
 {
 namespace
 {
+
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 const std::string Prompt = "Would you like Program Help or Language Help? Type P for Program or L for Language";
 const std::string Folder = "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\";
@@ -76,7 +81,7 @@ const AnswerCase AnswerCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Answers, HelpAnswer, ::testing::ValuesIn(AnswerCases), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, HelpAnswer, ::testing::ValuesIn(AnswerCases), RowName());
 
 // Cancel leaves the viewer as it was, shown or hidden, with the page it had.
 TEST(HelpCancel, KeepsVisibilityAndPage)
@@ -133,14 +138,11 @@ TEST(HelpBeforeNextWord, FollowsTheLanguageChoice)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.learn);
-        HeadlessToolkit toolkit;
-        Form1 form(toolkit);
-        form.cboDUlang.text = "English";
-        form.cboD2Lang.text = row.learn;
-        form.cmdDRip_Click();
+        test::CardSession s("English", row.learn);
+        const Form1 &form = s.form;
         ASSERT_NE(form.card, nullptr);
 
-        toolkit.queueAnswer("L");
+        s.tk.queueAnswer("L");
         form.card->cmdOpenItem_Click();
 
         EXPECT_TRUE(form.card->RichTextBox1.visible);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
-#include "headless/headless_toolkit.h"
-#include "start/form1.h"
+#include "support/card_session.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,16 @@ namespace ct::test
 namespace
 {
 
+using ct::test::PrintTo;
+
 const std::string RussianFolder = "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\";
 const std::string CherokeeFolder = "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\CDemo\\";
 
 // The card window of a run with the two languages chosen, and the copies of the registers a
 // NEXT WORD click would have taken.
-struct Window {
-    Window(const std::string &speak, const std::string &learn) : tk(CT_DATA_DIR), form(tk)
+struct Window : CardSession {
+    Window(const std::string &speak, const std::string &learn) : CardSession(speak, learn)
     {
-        form.cboDUlang.text = speak;
-        form.cboD2Lang.text = learn;
-        form.cmdDRip_Click();
         frmDUseFlash &card = w();
         card.speakLangV = frmDUseFlash::num(card.Text1);
         card.learnLangV = frmDUseFlash::num(card.Text2);
@@ -39,10 +38,6 @@ struct Window {
         card.Label7.setAutoSize(true);
         card.Picture1.setAutoSize(true);
     }
-    frmDUseFlash &w() { return *form.card; }
-
-    HeadlessToolkit tk;
-    Form1 form;
 };
 
 int half(int width)
@@ -57,16 +52,6 @@ struct RoutineCase {
     std::function<void(frmDUseFlash &)> arrange;
     std::function<void(frmDUseFlash &)> expect;
 };
-
-void PrintTo(const RoutineCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
-std::string routineCaseName(const ::testing::TestParamInfo<RoutineCase> &info)
-{
-    return info.param.name;
-}
 
 // ---- DoPrint: text words and Morse codes ----
 
@@ -303,7 +288,7 @@ TEST_P(DoPrintFromSetState, Draws)
     c.expect(win.w());
 }
 
-INSTANTIATE_TEST_SUITE_P(CardRoutines, DoPrintFromSetState, ::testing::ValuesIn(DoPrintCases), routineCaseName);
+INSTANTIATE_TEST_SUITE_P(CardRoutines, DoPrintFromSetState, ::testing::ValuesIn(DoPrintCases), RowName());
 
 // ---- rDoPrint: Russian pictures ----
 
@@ -427,7 +412,7 @@ TEST_P(RDoPrintFromSetState, Draws)
     c.expect(win.w());
 }
 
-INSTANTIATE_TEST_SUITE_P(CardRoutines, RDoPrintFromSetState, ::testing::ValuesIn(RDoPrintCases), routineCaseName);
+INSTANTIATE_TEST_SUITE_P(CardRoutines, RDoPrintFromSetState, ::testing::ValuesIn(RDoPrintCases), RowName());
 
 // The picture is centred with the width of the picture the box held before, so a new picture
 // of another width sits off centre by half the difference until the next card.
@@ -606,7 +591,7 @@ TEST_P(CDoPrintFromSetState, Draws)
         EXPECT_EQ(colour, (Rgb {255, 255, 149}));
 }
 
-INSTANTIATE_TEST_SUITE_P(CardRoutines, CDoPrintFromSetState, ::testing::ValuesIn(CDoPrintCases), routineCaseName);
+INSTANTIATE_TEST_SUITE_P(CardRoutines, CDoPrintFromSetState, ::testing::ValuesIn(CDoPrintCases), RowName());
 
 } // namespace
 } // namespace ct::test
