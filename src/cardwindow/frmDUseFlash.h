@@ -188,6 +188,7 @@ private:
     void nextWordControls();
     void nextWordWorkingLook();
     void nextWordCherokeeShuffle();
+    void nextWordTextShuffle();
     void nextWordRussianPicture();
 
     // The card routines' parts.

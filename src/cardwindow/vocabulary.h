@@ -29,13 +29,13 @@ enum Language : int {
 // with an enumeration directly is deprecated.) Form variables, being whole numbers, compare as they
 // are.
 template<typename T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 constexpr bool operator==(T value, Language code)
 {
     return value == static_cast<int>(code);
 }
 template<typename T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 constexpr bool operator<(T value, Language code)
 {
     return value < static_cast<int>(code);

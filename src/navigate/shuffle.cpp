@@ -77,11 +77,15 @@ void frmDUseFlash::nextWordShufflePath()
         put(Text5, cardPos);
     }
 
-    if (learnLangV == Cherokee) {
+    if (learnLangV == Cherokee)
         nextWordCherokeeShuffle();
-        return;
-    }
+    else
+        nextWordTextShuffle();
+}
 
+// The shuffled card of the text languages, Morse Code and Russian.
+void frmDUseFlash::nextWordTextShuffle()
+{
     showCardAt(ShuffleCards);
     put(Text18, speakId);
     put(Text19, speakId);
