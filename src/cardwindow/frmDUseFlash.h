@@ -184,7 +184,8 @@ private:
     void rightButtonRussianPath();
     void rightButtonCherokeePath();
 
-    // NEXT WORD's parts before the paths.
+    // NEXT WORD's parts: the controls and the working look of every click, the shuffled cards and
+    // the Russian picture.
     void nextWordControls();
     void nextWordWorkingLook();
     void nextWordCherokeeShuffle();

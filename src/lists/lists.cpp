@@ -127,6 +127,16 @@ void restoreWindow(frmDUseFlash &w, const CardWindowCopy &copy)
         *v.variable = copy.variables[i++];
 }
 
+// Whether a list position is at its end. From the second click of a list on, a position at or
+// past the end starts the list over, so an offset carried over from an earlier, longer list
+// wraps instead of walking into the next language's words. The click that makes the list keeps
+// the exact test: its first word lies listOffset places after the cycle word, however far the
+// offset carried over from an earlier list takes it.
+bool atListEnd(int position, int end, bool listJustMade)
+{
+    return listJustMade ? position == end : position >= end;
+}
+
 } // namespace
 
 void frmDUseFlash::cmdListn_Click()
@@ -253,16 +263,6 @@ void frmDUseFlash::markListStep()
     } else {
         Label7.visible = false;
     }
-}
-
-// Whether a list position is at its end. From the second click of a list on, a position at or
-// past the end starts the list over, so an offset carried over from an earlier, longer list
-// wraps instead of walking into the next language's words. The click that makes the list keeps
-// the exact test: its first word lies listOffset places after the cycle word, however far the
-// offset carried over from an earlier list takes it.
-bool atListEnd(int position, int end, bool listJustMade)
-{
-    return listJustMade ? position == end : position >= end;
 }
 
 // The text languages and Morse Code: the word listOffset places after the cycle word wordNo.
