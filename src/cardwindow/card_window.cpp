@@ -358,6 +358,27 @@ void frmDUseFlash::showCard(int position)
         Image1.bitmap = 100 + position;
 }
 
+void frmDUseFlash::showCardAt(const CardTable &table)
+{
+    showCard(cardPos);
+    placeOnCard(table);
+}
+
+void frmDUseFlash::placeOnCard(const CardTable &table)
+{
+    const CardPlaces *row = rowOf(table, cardPos);
+    if (!row)
+        return;
+    if (row->word)
+        Label1.move(row->word->left, row->word->top);
+    if (row->wordWidth)
+        Label1.width = *row->wordWidth;
+    if (row->picture)
+        Picture1.move(row->picture->left, row->picture->top);
+    if (row->translation)
+        Label7.move(row->translation->left, row->translation->top);
+}
+
 std::string frmDUseFlash::russianPicture(int n)
 {
     return "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\" + decimalText(n) + ".JPG";

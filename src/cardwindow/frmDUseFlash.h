@@ -14,9 +14,11 @@
 // Handlers touch only the models below and ask the Toolkit what they need to know. After each
 // event a front end copies the models onto the screen.
 
+#include "cardwindow/vocabulary.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
 #include "platform/toolkit.h"
+#include "present/card_geometry.h"
 
 #include <span>
 #include <string>
@@ -180,6 +182,10 @@ public:
     static std::string text(int id);
     // Shows card bitmap 100 + position in Image1; a position outside 1..6 changes nothing.
     void showCard(int position);
+    // Shows the card of cardPos and puts the controls where the table places them on it.
+    void showCardAt(const CardTable &table);
+    // Puts the controls where the table places them on the card of cardPos, the card unchanged.
+    void placeOnCard(const CardTable &table);
 
     // Picture paths as the program names them: Russian n.JPG, Cherokee n.JPG, and the timer's
     // lower-case spelling of the Russian folder.
@@ -189,6 +195,47 @@ public:
 
 private:
     void createControls();
+
+    // BACK, TAB and the right button on NEXT WORD, one path per kind of card. The text paths
+    // serve the text languages and Morse Code.
+    void backTextPath();
+    void backRussianPath();
+    void backCherokeePath();
+    void tabTextPath();
+    void tabMorseCodeCycleEnd();
+    void tabRussianPath();
+    void tabCherokeePath();
+    void rightButtonTextPath();
+    void rightButtonMorseCodePath();
+    void rightButtonRussianPath();
+    void rightButtonCherokeePath();
+
+    // NEXT WORD's parts: the controls and the working look of every click, the shuffled cards and
+    // the Russian picture.
+    void nextWordControls();
+    void nextWordWorkingLook();
+    void nextWordCherokeeShuffle();
+    void nextWordTextShuffle();
+    void nextWordRussianPicture();
+
+    // The card routines' parts.
+    void catchUpAfterPause(bool shuffled);
+    void followMorseCycle();
+    void chooseTranslation();
+    void drawRussianPicture();
+
+    // MAKE LIST: the first click of a list asks for its length; each step then shows one word.
+    bool startList();
+    void textListStep(bool listJustMade);
+    void russianListStep(bool listJustMade);
+    void cherokeeListStep(bool listJustMade);
+    void markListStep();
+    void listStepEnd();
+
+    // The timer tick, by the kind of card.
+    void tickTextCard();
+    void tickRussianCard();
+    void tickCherokeeCard();
 };
 
 } // namespace ct

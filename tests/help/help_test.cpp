@@ -93,7 +93,7 @@ TEST(HelpCancel, KeepsVisibilityAndPage)
         // A whole string moved in, not a literal assigned: GCC 12 at -O3 takes the literal's
         // copy inside this loop for an overlapping memcpy and warns with a false -Wrestrict
         // (GCC bug 105329).
-        card.Text2.text = std::string("1");
+        card.Text2.text = decimalText(German);
         toolkit.queueAnswer("L");
         card.cmdOpenItem_Click();
         card.RichTextBox1.visible = shown;
@@ -112,7 +112,7 @@ TEST(HelpWhileShown, LoadsTheNewPage)
 {
     HeadlessToolkit toolkit;
     frmDUseFlash card(toolkit, nullptr);
-    card.Text2.text = "1";
+    card.Text2.text = decimalText(German);
     toolkit.queueAnswer("P");
     card.cmdOpenItem_Click();
     ASSERT_EQ(card.RichTextBox1.file(), ProgramPage);

@@ -255,7 +255,7 @@ TEST(ListCount, SixteenIsTakenAsThePauseMark)
         run.makeList(row.answer);
         EXPECT_EQ(run.w().Label1.caption(), row.word);
         EXPECT_EQ(int(run.w().wordNo), row.wordNo);
-        EXPECT_EQ(run.w().Text4.text, "0");
+        EXPECT_EQ(run.w().Text4.text, decimalText(Text4::None));
     }
 }
 
@@ -316,8 +316,8 @@ TEST_P(ListAgain, AsksAgainAndCountsOn)
     EXPECT_TRUE(w.cmdNextL.enabled);
     EXPECT_TRUE(w.cmdTimer2.enabled);
     EXPECT_FALSE(w.Timer1.enabled);
-    EXPECT_EQ(w.Text20.text, "14");
-    EXPECT_EQ(w.Text16.text, "5");
+    EXPECT_EQ(w.Text20.text, decimalText(Text20::Stop));
+    EXPECT_EQ(w.Text16.text, decimalText(Text16::List));
     EXPECT_EQ(int(w.listBaseId), 0);
     EXPECT_EQ(int(w.listBaseSpeakId), 0);
 

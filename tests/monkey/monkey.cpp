@@ -76,7 +76,7 @@ bool showsShippedPicture(const frmDUseFlash &card, int learnCode)
 {
     const std::string &file = card.Picture1.file();
     bool shipped = false;
-    if (learnCode == 5) {
+    if (learnCode == Russian) {
         for (int n = 1; n <= 12; ++n)
             shipped = shipped || file == frmDUseFlash::russianPicture(n) || file == frmDUseFlash::russianPictureOfTimer(n);
     } else {
@@ -486,7 +486,7 @@ std::optional<Fault> checkState(Session &session, std::vector<DialogRecord> *see
     }
     // A picture card names one of the shipped pictures; a number past them shows no word at all.
     const double learnCode = frmDUseFlash::num(card->Text2);
-    if ((learnCode == 5 || learnCode == 6) && card->Picture1.visible && !showsShippedPicture(*card, static_cast<int>(learnCode)))
+    if ((learnCode == Russian || learnCode == Cherokee) && card->Picture1.visible && !showsShippedPicture(*card, static_cast<int>(learnCode)))
         return Fault {"picture", "Picture1 shows " + shown(card->Picture1.file()) + (card->Picture1.loaded() ? "" : ", not read")};
     const int bitmap = card->Image1.bitmap;
     if (bitmap != 0 && (bitmap < FirstCardBitmap || bitmap > LastCardBitmap))

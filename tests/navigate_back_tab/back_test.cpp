@@ -40,7 +40,7 @@ struct BackCase {
 
 void pausedAfterThreeTicks(frmDUseFlash &w)
 {
-    w.Text4.text = "16";
+    w.Text4.text = decimalText(Text4::Paused);
     w.tickNo = 3;
 }
 
@@ -78,7 +78,7 @@ const BackCase BackCases[] = {
         {{nullptr, 13, "Ka", 102}, {nullptr, 12, "Ga", 101}, {nullptr, 11, "A", 106}, {nullptr, 13, "Ka", 105}}},
     {"cherokee_after_pause_catches_up", "Cherokee", "Cherokee", true, 5,
         [](frmDUseFlash &w) {
-            w.Text4.text = "16";
+            w.Text4.text = decimalText(Text4::Paused);
             w.tickNo = 2;
         },
         {{nullptr, 16, "Ma", 104}}, 7},
@@ -184,7 +184,7 @@ TEST_P(BackButtons, LeaveOnlyNextWordToGoOn)
     EXPECT_FALSE(w.cmdPause.enabled);
     EXPECT_TRUE(w.cmdBack1.enabled);
     EXPECT_FALSE(w.RichTextBox1.visible);
-    EXPECT_EQ(w.Text21.text, "88");
+    EXPECT_EQ(w.Text21.text, decimalText(Text21::Back));
     EXPECT_EQ(w.backCount, 1);
     EXPECT_EQ(w.wordNo, 3);
 }

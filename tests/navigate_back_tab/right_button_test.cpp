@@ -70,25 +70,25 @@ TEST_P(RightButton, ShowsTranslationWhileHeld)
     const std::string picture = w.Picture1.file();
     const int wordNo = w.wordNo;
     const int learnId = w.learnId;
-    w.Text16.text = "9";
+    w.Text16.text = decimalText(Text16::Mark);
 
     s.press(w.cmdNextL, c.button);
     EXPECT_EQ(w.Label7.visible, c.heldVisible);
     if (c.heldTranslation) {
         EXPECT_EQ(w.Label7.caption(), c.heldTranslation);
     }
-    EXPECT_EQ(w.Text16.text, "1");
+    EXPECT_EQ(w.Text16.text, decimalText(Text16::Normal));
     // The text card display clears the tag; the picture cards leave it for the release.
     const bool pictureCard = std::string(c.learn) == "Russian" || std::string(c.learn) == "Cherokee";
-    EXPECT_EQ(w.Text7.text, c.button == Right && pictureCard ? "1" : "0");
-    EXPECT_EQ(w.Text4.text, "0");
+    EXPECT_EQ(w.Text7.text, decimalText(c.button == Right && pictureCard ? Text7::RightButton : Text7::None));
+    EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
     if (c.text17Before) {
         EXPECT_EQ(w.Text17.text, "1");
     }
 
     s.release(w.cmdNextL, c.button);
     EXPECT_EQ(w.Label7.visible, c.releasedVisible);
-    EXPECT_EQ(w.Text7.text, "0");
+    EXPECT_EQ(w.Text7.text, decimalText(Text7::None));
     EXPECT_EQ(w.Label1.caption(), word);
     EXPECT_EQ(w.Picture1.file(), picture);
     EXPECT_EQ(w.wordNo, c.wordNoAfter == Unchanged ? wordNo : c.wordNoAfter);

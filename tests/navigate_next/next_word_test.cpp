@@ -162,8 +162,9 @@ TEST_P(TwelveWordsAndRound, ShowsEachWordOnItsCard)
 
 INSTANTIATE_TEST_SUITE_P(NextWord, TwelveWordsAndRound, ::testing::ValuesIn(CycleCases), RowName());
 
-// The issue's own check: English to German, three clicks.
-TEST(NextWordDoneWhen, ThirdClickShowsWannOnCardThree)
+// The third click from English to German shows the third German word on card 3, its English
+// word held in the translation label, shown only with SHOW TRANSLATION ticked.
+TEST(NextWordThirdClick, ShowsWannOnCardThree)
 {
     for (const bool ticked : {false, true}) {
         SCOPED_TRACE(ticked ? "translation shown" : "translation not shown");
@@ -287,7 +288,7 @@ TEST_P(TimerAfterList, ClickAfterListLeft)
 {
     const TimerAfterListCase &c = GetParam();
     CardSession s("English", c.learn);
-    s.w().Text20.text = "14";
+    s.w().Text20.text = decimalText(Text20::Stop);
     s.nextWord(1);
     EXPECT_EQ(s.w().Timer1.enabled, c.timerEnabled);
 }
@@ -339,17 +340,17 @@ struct PauseCase {
     const char *learn;
     std::string shownAfterPause; // Label1 caption, or the picture file
     int wordNo;
-    const char *pauseMark; // Text4 after the click: the Russian path leaves the mark alone
+    int pauseMark; // Text4 after the click: the Russian path leaves the mark alone
 };
 
 // PAUSE left its mark with the timer three ticks on. NEXT WORD clears the mark before the text
 // card routine sees it, so text languages and Russian go on with the next word; the Cherokee
 // card routine catches up with the timer.
 const PauseCase PauseCases[] = {
-    {"text_language_goes_on", "German", "WANN", 3, "0"},
-    {"morse_code_goes_on", "Morse Code", "- . - .", 3, "0"},
-    {"russian_goes_on", "Russian", RussianFolder + "3.JPG", 3, "16"},
-    {"cherokee_catches_up", "Cherokee", CherokeeFolder + "16.JPG", 6, "0"},
+    {"text_language_goes_on", "German", "WANN", 3, Text4::None},
+    {"morse_code_goes_on", "Morse Code", "- . - .", 3, Text4::None},
+    {"russian_goes_on", "Russian", RussianFolder + "3.JPG", 3, Text4::Paused},
+    {"cherokee_catches_up", "Cherokee", CherokeeFolder + "16.JPG", 6, Text4::None},
 };
 
 class PauseMarkOnNextWord : public ::testing::TestWithParam<PauseCase>
@@ -362,13 +363,13 @@ TEST_P(PauseMarkOnNextWord, ThirdClick)
     CardSession s("English", c.learn);
     frmDUseFlash &w = s.w();
     s.nextWord(2);
-    w.Text4.text = "16";
+    w.Text4.text = decimalText(Text4::Paused);
     w.tickNo = 3;
     s.nextWord(1);
     const bool picture = std::string(c.learn) == "Russian" || std::string(c.learn) == "Cherokee";
     EXPECT_EQ(picture ? w.Picture1.file() : w.Label1.caption(), c.shownAfterPause);
     EXPECT_EQ(int(w.wordNo), c.wordNo);
-    EXPECT_EQ(w.Text4.text, c.pauseMark);
+    EXPECT_EQ(w.Text4.text, decimalText(c.pauseMark));
 }
 
 INSTANTIATE_TEST_SUITE_P(NextWord, PauseMarkOnNextWord, ::testing::ValuesIn(PauseCases), RowName());
@@ -379,7 +380,7 @@ TEST(NextWordRussian, MarkedFirstPictureEndsCentred)
 {
     CardSession s("English", "Russian");
     frmDUseFlash &w = s.w();
-    w.Text21.text = "2";
+    w.Text21.text = decimalText(Text21::InList);
     s.nextWord(1);
     EXPECT_EQ(w.Picture1.file(), RussianFolder + "1.JPG");
     EXPECT_EQ(w.Picture1.left + half(w.Picture1.width), w.Label7.left + half(w.Label7.width));
@@ -389,9 +390,9 @@ TEST(NextWordRussian, RussianSpeakerIsTreatedAsEnglish)
 {
     CardSession s("English", "German");
     frmDUseFlash &w = s.w();
-    w.Text1.text = "5";
+    w.Text1.text = decimalText(ct::Russian);
     s.nextWord(2);
-    EXPECT_EQ(int(w.speakLangV), 0);
+    EXPECT_EQ(int(w.speakLangV), ct::English);
     EXPECT_EQ(w.Label7.caption(), "WHAT");
 }
 

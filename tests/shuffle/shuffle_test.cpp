@@ -194,7 +194,7 @@ TEST(ShuffleAfterPause, MovesTheDrawnWordOnByTheTicksRoundTheList)
                 run.nextWord();
 
                 EXPECT_EQ(positionOnCard(w, row), morse ? drawn : (drawn + ticks) % 12) << w.Label1.caption() << " / " << w.Label7.caption();
-                EXPECT_EQ(w.Text4.text, "0");
+                EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
                 // Text17 reaching 13 starts its count again at 1 (NEXT WORD's own rule); for Morse
                 // Code, 12 ends the cycle in the card routine.
                 if (!(morse && text17 + ticks == 12)) {

@@ -113,7 +113,7 @@ TEST(SliderChange, RequestsFlashingAndLocksTheStepButtons)
             run.click(w.cmdPause);
         w.Check1.enabled = false;
         w.Slider1.userMove(4);
-        EXPECT_EQ(w.Text20.text, "15");
+        EXPECT_EQ(w.Text20.text, decimalText(Text20::Timer));
         EXPECT_TRUE(w.Check1.enabled);
         for (const CommandButton *b : {&w.cmdNextL, &w.cmdListn, &w.cmdXList, &w.cmdBack1})
             EXPECT_FALSE(b->enabled) << b->name;
@@ -131,7 +131,7 @@ TEST(TimerButton, BeforeTheSliderNoTickComes)
     run.click(w.cmdTimer2);
     EXPECT_FALSE(w.cmdNextL.enabled);
     EXPECT_FALSE(w.cmdListn.enabled);
-    EXPECT_EQ(w.Text20.text, "15");
+    EXPECT_EQ(w.Text20.text, decimalText(Text20::Timer));
     EXPECT_TRUE(w.Timer1.enabled);
     EXPECT_EQ(w.Timer1.interval, 0);
 }
@@ -258,9 +258,9 @@ TEST(Pause, StopsTheTimerAndMarksTheCatchUp)
     w.Slider1.userMove(10);
     tick(run, 3);
     run.click(w.cmdPause);
-    EXPECT_EQ(w.Text20.text, "14");
-    EXPECT_EQ(w.Text4.text, "16");
-    EXPECT_EQ(w.Text21.text, "0");
+    EXPECT_EQ(w.Text20.text, decimalText(Text20::Stop));
+    EXPECT_EQ(w.Text4.text, decimalText(Text4::Paused));
+    EXPECT_EQ(w.Text21.text, decimalText(Text21::Normal));
     EXPECT_FALSE(w.Timer1.enabled);
     EXPECT_TRUE(w.cmdNextL.enabled);
     EXPECT_EQ(int(w.tickNo), 3);
@@ -294,10 +294,10 @@ TEST(Pause, CherokeeManualSteppingResumesWhereTheTimerStopped)
         EXPECT_EQ(w.Picture1.file(), cherokeeFile(expected));
         EXPECT_EQ(w.Label7.caption(), Syllables[static_cast<std::size_t>(expected - 11)]);
     }
-    EXPECT_EQ(w.Text4.text, "0");
+    EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
 }
 
-// A tick that arrives while PAUSE's mark (Text20 14) stands only switches the timer off.
+// A tick that arrives while PAUSE's mark (Text20::Stop) stands only switches the timer off.
 TEST(PausedTick, ChangesOnlyTheTimerNextWordPauseAndTwoRegisters)
 {
     struct Row {
@@ -325,7 +325,7 @@ TEST(PausedTick, ChangesOnlyTheTimerNextWordPauseAndTwoRegisters)
         EXPECT_FALSE(w.Timer1.enabled);
         EXPECT_TRUE(w.cmdNextL.enabled);
         EXPECT_TRUE(w.cmdPause.enabled);
-        EXPECT_EQ(w.Text21.text, "31");
+        EXPECT_EQ(w.Text21.text, decimalText(Text21::Timer));
     }
 }
 
