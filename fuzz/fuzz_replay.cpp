@@ -4,9 +4,10 @@
 // and does, and every dump it prints is one line of valid JSON.
 
 #include "json_check.h"
-#include "utf8.h"
 
 #include "replay.h"
+
+#include "platform/utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     std::istringstream dumps(out.str());
     for (std::string line; std::getline(dumps, line);) {
-        if (!ct::fuzz::isUtf8(line) || !ct::fuzz::isJson(line)) {
+        if (!ct::isUtf8(line) || !ct::fuzz::isJson(line)) {
             std::fprintf(stderr, "fuzz_replay: a dump is not one line of JSON\n");
             std::abort();
         }

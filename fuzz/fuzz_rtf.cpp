@@ -3,9 +3,8 @@
 // The help page reader on any bytes: it must come back, within every one of its caps (paragraphs,
 // text, text of one paragraph), with text that can be shown.
 
-#include "utf8.h"
-
 #include "platform/rtf.h"
+#include "platform/utf8.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +30,7 @@ void check(std::string_view input, const ct::RtfCaps &caps)
     for (const ct::RtfParagraph &paragraph : page.paragraphs) {
         std::size_t paragraphBytes = 0;
         for (const ct::RtfRun &run : paragraph.runs) {
-            if (!ct::fuzz::isUtf8(run.text))
+            if (!ct::isUtf8(run.text))
                 fail("a run's text is not UTF-8");
             if (!(run.format.points > 0 && run.format.points < 10000))
                 fail("a run's size is not a size a viewer can show");
@@ -46,7 +45,7 @@ void check(std::string_view input, const ct::RtfCaps &caps)
     // Text comes from the input: a page never holds much more than it was given.
     if (textBytes > 4 * input.size() + 64)
         fail("the page holds far more text than its input");
-    if (!ct::fuzz::isUtf8(page.plainText()) || !ct::fuzz::isUtf8(page.error))
+    if (!ct::isUtf8(page.plainText()) || !ct::isUtf8(page.error))
         fail("the page's text or message is not UTF-8");
 }
 

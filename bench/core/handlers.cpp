@@ -5,8 +5,7 @@
 // shipped data folder: picture cards read their JPEG from disk on every load, as the window
 // program does. Names are Handler/Language; the Russian and Cherokee rows are picture cards.
 
-#include "headless/headless_toolkit.h"
-#include "start/form1.h"
+#include "support/card_session.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,9 +16,6 @@
 
 namespace
 {
-
-using ct::CommandButton;
-using ct::frmDUseFlash;
 
 // The learned language and the language spoken with it. Russian cannot be the spoken language,
 // and Cherokee and Morse Code pair only with themselves, so OK would settle those anyway.
@@ -47,138 +43,102 @@ constexpr std::array<Pair, 4> PathLanguages = {{
     {"Cherokee", "Cherokee"},
 }};
 
-// A run from the language window up to the card window, as a user gets there.
-struct Session {
-    explicit Session(const Pair &pair) : form(toolkit)
-    {
-        form.cboDUlang.text = std::string(pair.speak);
-        form.cboD2Lang.text = std::string(pair.learn);
-        form.cmdDRip_Click();
-    }
-    frmDUseFlash &card() { return *form.card; }
+using ct::test::CardSession;
 
-    ct::HeadlessToolkit toolkit {CT_DATA_DIR};
-    ct::Form1 form;
-};
+// Set when an event in a run could not be made: the run then measured something else.
+bool unmade = false;
 
-bool reachable(const CommandButton &b)
+// Runs EVENT once per iteration, an event on the control named REACHED; the user must be able to
+// make it before the run and through all of it.
+void loop(benchmark::State &state, CardSession &s, std::string_view reached, const std::function<void(CardSession &)> &event)
 {
-    return b.enabled && b.visible;
-}
-
-// A left click as the user makes it: press, release, click.
-void click(frmDUseFlash &card, const CommandButton &b)
-{
-    card.mouseDown(b, 1);
-    card.mouseUp(b, 1);
-    card.click(b);
-}
-
-void nextWords(frmDUseFlash &card, int n)
-{
-    for (int i = 0; i < n; ++i)
-        click(card, card.cmdNextL);
-}
-
-// Runs EVENT once per iteration; STILL_REACHABLE says whether the user could still make it.
-void loop(benchmark::State &state, Session &s, const std::function<void(frmDUseFlash &)> &event, const std::function<bool(frmDUseFlash &)> &stillReachable)
-{
-    frmDUseFlash &card = s.card();
-    if (!stillReachable(card)) {
+    if (!s.session.reachable(reached)) {
         state.SkipWithError("the control is not reachable in this state");
         return;
     }
+    unmade = false;
     std::size_t n = 0;
     for (auto _ : state) {
-        event(card);
+        event(s);
         // Dialogs are recorded; drop the record now and then so memory stays flat.
         if ((++n & 255) == 0)
-            s.toolkit.takeDialogs();
+            s.tk.takeDialogs();
     }
-    if (!stillReachable(card))
+    if (unmade || !s.session.reachable(reached))
         state.SkipWithError("the control became unreachable during the run");
-    benchmark::DoNotOptimize(card.Text5.text);
+    benchmark::DoNotOptimize(s.w().Text5.text);
 }
 
 void NextWord(benchmark::State &state, Pair pair)
 {
-    Session s(pair);
-    loop(
-        state, s, [](frmDUseFlash &c) { click(c, c.cmdNextL); }, [](frmDUseFlash &c) { return reachable(c.cmdNextL); });
+    CardSession s(pair.speak, pair.learn);
+    loop(state, s, "cmdNextL", [](CardSession &c) { c.nextWord(); });
 }
 
 void NextWordShuffled(benchmark::State &state, Pair pair)
 {
-    Session s(pair);
-    s.card().Check2.value = 1;
-    loop(
-        state, s, [](frmDUseFlash &c) { click(c, c.cmdNextL); }, [](frmDUseFlash &c) { return reachable(c.cmdNextL); });
+    CardSession s(pair.speak, pair.learn);
+    s.check(s.w().Check2, 1);
+    loop(state, s, "cmdNextL", [](CardSession &c) { c.nextWord(); });
 }
 
 void Back(benchmark::State &state, Pair pair)
 {
-    Session s(pair);
-    nextWords(s.card(), 6);
-    loop(
-        state, s, [](frmDUseFlash &c) { click(c, c.cmdBack1); }, [](frmDUseFlash &c) { return reachable(c.cmdBack1); });
+    CardSession s(pair.speak, pair.learn);
+    s.nextWord(6);
+    loop(state, s, "cmdBack1", [](CardSession &c) { c.back(); });
 }
 
 // TAB acts on the press; the release hides the number label again.
 void Tab(benchmark::State &state, Pair pair)
 {
-    Session s(pair);
-    nextWords(s.card(), 1);
-    loop(
-        state, s, [](frmDUseFlash &c) { click(c, c.cmdTabber); }, [](frmDUseFlash &c) { return reachable(c.cmdTabber); });
+    CardSession s(pair.speak, pair.learn);
+    s.nextWord();
+    loop(state, s, "cmdTabber", [](CardSession &c) { c.click(c.w().cmdTabber); });
 }
 
 // The right button held on NEXT WORD shows the translation; its release hides it.
 void RightButton(benchmark::State &state, Pair pair)
 {
-    Session s(pair);
-    nextWords(s.card(), 3);
-    loop(
-        state, s,
-        [](frmDUseFlash &c) {
-            c.mouseDown(c.cmdNextL, 2);
-            c.mouseUp(c.cmdNextL, 2);
-        },
-        [](frmDUseFlash &c) { return reachable(c.cmdNextL); });
+    CardSession s(pair.speak, pair.learn);
+    s.nextWord(3);
+    loop(state, s, "cmdNextL", [](CardSession &c) {
+        c.press(c.w().cmdNextL, 2);
+        c.release(c.w().cmdNextL, 2);
+    });
 }
 
 // One step of a running practice list of three words.
 void MakeListStep(benchmark::State &state, Pair pair)
 {
-    Session s(pair);
-    nextWords(s.card(), 1);
-    s.toolkit.queueAnswer("3");
-    click(s.card(), s.card().cmdListn);
-    loop(
-        state, s, [](frmDUseFlash &c) { click(c, c.cmdListn); }, [](frmDUseFlash &c) { return reachable(c.cmdListn); });
+    CardSession s(pair.speak, pair.learn);
+    s.nextWord();
+    s.makeList("3");
+    loop(state, s, "cmdListn", [](CardSession &c) { c.listStep(); });
 }
 
 // One tick of the timer at the slider's fastest setting.
 void Tick(benchmark::State &state, Pair pair)
 {
-    Session s(pair);
-    nextWords(s.card(), 1);
-    s.card().Slider1.userMove(ct::Slider::Maximum);
-    loop(
-        state, s, [](frmDUseFlash &c) { c.Timer1_Timer(); }, [](frmDUseFlash &c) { return c.Timer1.enabled && c.Timer1.interval > 0; });
+    CardSession s(pair.speak, pair.learn);
+    s.nextWord();
+    s.session.slider(ct::Slider::Maximum);
+    if (!s.session.timerCanTick()) {
+        state.SkipWithError("the timer does not run in this state");
+        return;
+    }
+    loop(state, s, "Slider1", [](CardSession &c) { unmade = unmade || !c.session.tick(); });
 }
 
 // HELP with its input box answered: L for the language's page, P for the program's.
 void Help(benchmark::State &state, Pair pair, std::string answer)
 {
-    Session s(pair);
-    nextWords(s.card(), 1);
-    loop(
-        state, s,
-        [&s, &answer](frmDUseFlash &c) {
-            s.toolkit.queueAnswer(answer);
-            click(c, c.cmdOpenItem);
-        },
-        [](frmDUseFlash &c) { return reachable(c.cmdOpenItem); });
+    CardSession s(pair.speak, pair.learn);
+    s.nextWord();
+    loop(state, s, "cmdOpenItem", [&answer](CardSession &c) {
+        c.session.answer(answer);
+        c.click(c.w().cmdOpenItem);
+    });
 }
 
 std::string rowName(std::string_view handler, std::string_view language)
@@ -213,3 +173,9 @@ const bool registered = [] {
 }();
 
 } // namespace
+
+// In a benchmark, an event the user cannot make spoils the run that made it.
+void ct::test::unmadeEvent(std::string_view)
+{
+    unmade = true;
+}

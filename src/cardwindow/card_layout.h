@@ -14,7 +14,8 @@
 namespace ct
 {
 
-using CardRow = LayoutRow<frmDUseFlash, ImageBox, Label, PictureBox, RichTextBox, CommandButton, Frame, CheckBox, Slider, Timer>;
+// The kinds in the order of frmDUseFlash::ControlSlot's, so that a row's model is a slot's member.
+using CardRow = LayoutRow<frmDUseFlash, Label, CommandButton, CheckBox, PictureBox, ImageBox, Slider, Timer, RichTextBox, Frame>;
 
 inline constexpr std::string_view CardWindowDescription = "Flash cards: the word to learn on an index card, and the buttons that move through the list";
 

@@ -7,6 +7,7 @@
 #include "start/form1.h"
 
 #include <array>
+#include <span>
 
 namespace ct
 {
@@ -100,20 +101,41 @@ void frmDUseFlash::click(const CommandButton &button)
 namespace
 {
 
+// The controls in the order of the window's layout.
+constexpr auto ControlSlots = [] {
+    std::array<frmDUseFlash::ControlSlot, CardLayout.size()> slots;
+    for (std::size_t i = 0; i < CardLayout.size(); ++i)
+        slots[i] = {CardLayout[i].name, CardLayout[i].model};
+    return slots;
+}();
+
 // clang-format off
-constexpr std::array<TextField frmDUseFlash::*, 22> Registers = {
-    &frmDUseFlash::Text1, &frmDUseFlash::Text2, &frmDUseFlash::Text3, &frmDUseFlash::Text4, &frmDUseFlash::Text5, &frmDUseFlash::Text6,
-    &frmDUseFlash::Text7, &frmDUseFlash::Text8, &frmDUseFlash::Text9, &frmDUseFlash::Text10, &frmDUseFlash::Text11, &frmDUseFlash::Text12,
-    &frmDUseFlash::Text13, &frmDUseFlash::Text14, &frmDUseFlash::Text15, &frmDUseFlash::Text16, &frmDUseFlash::Text17, &frmDUseFlash::Text18,
-    &frmDUseFlash::Text19, &frmDUseFlash::Text20, &frmDUseFlash::Text21, &frmDUseFlash::Text22,
-};
+constexpr std::array<frmDUseFlash::RegisterSlot, 22> RegisterSlots = {{
+    {"Text1", &frmDUseFlash::Text1},
+    {"Text2", &frmDUseFlash::Text2},
+    {"Text3", &frmDUseFlash::Text3},
+    {"Text4", &frmDUseFlash::Text4},
+    {"Text5", &frmDUseFlash::Text5},
+    {"Text6", &frmDUseFlash::Text6},
+    {"Text7", &frmDUseFlash::Text7},
+    {"Text8", &frmDUseFlash::Text8},
+    {"Text9", &frmDUseFlash::Text9},
+    {"Text10", &frmDUseFlash::Text10},
+    {"Text11", &frmDUseFlash::Text11},
+    {"Text12", &frmDUseFlash::Text12},
+    {"Text13", &frmDUseFlash::Text13},
+    {"Text14", &frmDUseFlash::Text14},
+    {"Text15", &frmDUseFlash::Text15},
+    {"Text16", &frmDUseFlash::Text16},
+    {"Text17", &frmDUseFlash::Text17},
+    {"Text18", &frmDUseFlash::Text18},
+    {"Text19", &frmDUseFlash::Text19},
+    {"Text20", &frmDUseFlash::Text20},
+    {"Text21", &frmDUseFlash::Text21},
+    {"Text22", &frmDUseFlash::Text22},
+}};
 
-struct VariableRow {
-    std::string_view name;
-    Integer frmDUseFlash::*variable;
-};
-
-constexpr std::array<VariableRow, 29> Variables = {{
+constexpr std::array<frmDUseFlash::VariableSlot, 29> VariableSlots = {{
     {"speakId", &frmDUseFlash::speakId},
     {"learnId", &frmDUseFlash::learnId},
     {"picNo", &frmDUseFlash::picNo},
@@ -151,8 +173,9 @@ template<class Named, class Window>
 std::vector<Named> controlsOf(Window &w)
 {
     std::vector<Named> all;
-    for (const CardRow &row : CardLayout)
-        std::visit([&all, &w, &row](auto member) { all.push_back({row.name, &(w.*member)}); }, row.model);
+    all.reserve(ControlSlots.size());
+    for (const frmDUseFlash::ControlSlot &slot : ControlSlots)
+        std::visit([&all, &w, &slot](auto member) { all.push_back({slot.name, &(w.*member)}); }, slot.member);
     return all;
 }
 
@@ -160,8 +183,9 @@ template<class Register, class Window>
 std::vector<Register *> registersOf(Window &w)
 {
     std::vector<Register *> all;
-    for (TextField frmDUseFlash::*reg : Registers)
-        all.push_back(&(w.*reg));
+    all.reserve(RegisterSlots.size());
+    for (const frmDUseFlash::RegisterSlot &slot : RegisterSlots)
+        all.push_back(&(w.*slot.member));
     return all;
 }
 
@@ -169,12 +193,52 @@ template<class Named, class Window>
 std::vector<Named> variablesOf(Window &w)
 {
     std::vector<Named> all;
-    for (const VariableRow &v : Variables)
-        all.push_back({v.name, &(w.*v.variable)});
+    all.reserve(VariableSlots.size());
+    for (const frmDUseFlash::VariableSlot &slot : VariableSlots)
+        all.push_back({slot.name, &(w.*slot.member)});
     return all;
 }
 
+template<class Slot>
+const Slot *slotNamed(std::span<const Slot> slots, std::string_view name)
+{
+    for (const Slot &slot : slots)
+        if (slot.name == name)
+            return &slot;
+    return nullptr;
+}
+
 } // namespace
+
+std::span<const frmDUseFlash::ControlSlot> frmDUseFlash::controlSlots()
+{
+    return ControlSlots;
+}
+
+std::span<const frmDUseFlash::RegisterSlot> frmDUseFlash::registerSlots()
+{
+    return RegisterSlots;
+}
+
+std::span<const frmDUseFlash::VariableSlot> frmDUseFlash::variableSlots()
+{
+    return VariableSlots;
+}
+
+const frmDUseFlash::ControlSlot *frmDUseFlash::controlSlot(std::string_view name)
+{
+    return slotNamed(controlSlots(), name);
+}
+
+const frmDUseFlash::RegisterSlot *frmDUseFlash::registerSlot(std::string_view name)
+{
+    return slotNamed(registerSlots(), name);
+}
+
+const frmDUseFlash::VariableSlot *frmDUseFlash::variableSlot(std::string_view name)
+{
+    return slotNamed(variableSlots(), name);
+}
 
 std::vector<NamedControl> frmDUseFlash::controls()
 {
@@ -223,6 +287,27 @@ void frmDUseFlash::showCard(int position)
 {
     if (position >= 1 && position <= 6)
         Image1.bitmap = 100 + position;
+}
+
+void frmDUseFlash::showCardAt(const CardTable &table)
+{
+    showCard(cardPos);
+    placeOnCard(table);
+}
+
+void frmDUseFlash::placeOnCard(const CardTable &table)
+{
+    const CardPlaces *row = rowOf(table, cardPos);
+    if (!row)
+        return;
+    if (row->word)
+        Label1.move(row->word->left, row->word->top);
+    if (row->wordWidth)
+        Label1.width = *row->wordWidth;
+    if (row->picture)
+        Picture1.move(row->picture->left, row->picture->top);
+    if (row->translation)
+        Label7.move(row->translation->left, row->translation->top);
 }
 
 std::string frmDUseFlash::russianPicture(int n)

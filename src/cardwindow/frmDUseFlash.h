@@ -14,10 +14,13 @@
 // Handlers touch only the models below and ask the Toolkit what they need to know. After each
 // event a front end copies the models onto the screen.
 
+#include "cardwindow/vocabulary.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
 #include "platform/toolkit.h"
+#include "present/card_geometry.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -105,6 +108,31 @@ public:
     std::vector<const TextField *> registers() const;
     std::vector<NamedVariable> variables();
     std::vector<ConstNamedVariable> variables() const;
+
+    // The same lists by member, known before any card window exists: a tool checks the names in
+    // a script with them while there is no window yet. controls(), registers() and variables()
+    // give their members in this order; the controls are those of the window's layout.
+    struct ControlSlot {
+        std::string_view name;
+        std::variant<Label frmDUseFlash::*, CommandButton frmDUseFlash::*, CheckBox frmDUseFlash::*, PictureBox frmDUseFlash::*, ImageBox frmDUseFlash::*,
+            Slider frmDUseFlash::*, Timer frmDUseFlash::*, RichTextBox frmDUseFlash::*, Frame frmDUseFlash::*>
+            member;
+    };
+    struct RegisterSlot {
+        std::string_view name;
+        TextField frmDUseFlash::*member;
+    };
+    struct VariableSlot {
+        std::string_view name;
+        Integer frmDUseFlash::*member;
+    };
+    static std::span<const ControlSlot> controlSlots();
+    static std::span<const RegisterSlot> registerSlots();
+    static std::span<const VariableSlot> variableSlots();
+    // The slot of a name; null for a name the window does not have.
+    static const ControlSlot *controlSlot(std::string_view name);
+    static const RegisterSlot *registerSlot(std::string_view name);
+    static const VariableSlot *variableSlot(std::string_view name);
     // The frame that holds a control (a user reaches the control only while its frame is shown
     // too); null for a control that sits on the window itself.
     const Frame *frameOf(std::string_view control) const;
@@ -171,6 +199,10 @@ public:
     static std::string text(int id);
     // Shows card bitmap 100 + position in Image1; a position outside 1..6 changes nothing.
     void showCard(int position);
+    // Shows the card of cardPos and puts the controls where the table places them on it.
+    void showCardAt(const CardTable &table);
+    // Puts the controls where the table places them on the card of cardPos, the card unchanged.
+    void placeOnCard(const CardTable &table);
 
     // Picture paths as the program names them: Russian n.JPG, Cherokee n.JPG, and the timer's
     // lower-case spelling of the Russian folder.
@@ -180,6 +212,47 @@ public:
 
 private:
     void createControls();
+
+    // BACK, TAB and the right button on NEXT WORD, one path per kind of card. The text paths
+    // serve the text languages and Morse Code.
+    void backTextPath();
+    void backRussianPath();
+    void backCherokeePath();
+    void tabTextPath();
+    void tabMorseCodeCycleEnd();
+    void tabRussianPath();
+    void tabCherokeePath();
+    void rightButtonTextPath();
+    void rightButtonMorseCodePath();
+    void rightButtonRussianPath();
+    void rightButtonCherokeePath();
+
+    // NEXT WORD's parts: the controls and the working look of every click, the shuffled cards and
+    // the Russian picture.
+    void nextWordControls();
+    void nextWordWorkingLook();
+    void nextWordCherokeeShuffle();
+    void nextWordTextShuffle();
+    void nextWordRussianPicture();
+
+    // The card routines' parts.
+    void catchUpAfterPause(bool shuffled);
+    void followMorseCycle();
+    void chooseTranslation();
+    void drawRussianPicture();
+
+    // MAKE LIST: the first click of a list asks for its length; each step then shows one word.
+    bool startList();
+    void textListStep(bool listJustMade);
+    void russianListStep(bool listJustMade);
+    void cherokeeListStep(bool listJustMade);
+    void markListStep();
+    void listStepEnd();
+
+    // The timer tick, by the kind of card.
+    void tickTextCard();
+    void tickRussianCard();
+    void tickCherokeeCard();
 };
 
 } // namespace ct

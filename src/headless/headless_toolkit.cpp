@@ -3,6 +3,7 @@
 #include "headless/headless_toolkit.h"
 
 #include "platform/files.h"
+#include "platform/utf8.h"
 
 #include <cmath>
 #include <turbojpeg.h>
@@ -19,15 +20,6 @@ constexpr int TwipsPerPixel = 15;
 } // namespace
 
 HeadlessToolkit::HeadlessToolkit(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) { }
-
-std::size_t codePointCount(std::string_view text)
-{
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
 
 Size HeadlessToolkit::textSize(const Font &font, std::string_view text)
 {

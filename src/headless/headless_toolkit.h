@@ -55,7 +55,4 @@ private:
 // readable JPEG.
 std::optional<Size> jpegPixelSize(const unsigned char *data, std::size_t size);
 
-// Counts Unicode code points of UTF-8 text (a stray byte counts as one).
-std::size_t codePointCount(std::string_view text);
-
 } // namespace ct

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
 
-#include "present/card_geometry.h"
+#include "resources/catalogue.h"
 
 #include <array>
 #include <optional>
@@ -17,54 +17,44 @@ namespace ct
 namespace
 {
 
-struct ListCardRow {
-    int bitmap;
-    Place word; // Label1, text languages
-    int wordWidth;
-    Place russianPicture;
-    Place cherokeePicture;
-    Place translation; // Label7, all three behaviours
-};
-
-// Card positions of a list step, by cardPos 1..6.
+// Card positions of a list step, by cardPos 1..6: the word and its translation for the text
+// languages and Morse Code, the picture and its translation for Russian and Cherokee.
 // clang-format off
-constexpr std::array<ListCardRow, 6> ListCards = {{
-    {101, {4850, 2200}, 8895, {5750, 2200}, {5850, 2200}, {5750, 3250}},
-    {102, {5450, 650},  7000, {5450, 650},  {5450, 650},  {5550, 1550}},
-    {103, {4300, 1000}, 8895, {5300, 1000}, {5300, 1000}, {5350, 2000}},
-    {104, {4100, 2450}, 8400, {4900, 2450}, {5100, 2450}, {4900, 3350}},
-    {105, {5350, 2700}, 7000, {5550, 2700}, {5350, 2700}, {5400, 3650}},
-    {106, {5500, 3400}, 7800, {6100, 3400}, {5500, 3400}, {5950, 4350}},
+constexpr CardTable TextListCards = {{
+    {.word = Place{4850, 2200}, .wordWidth = 8895, .translation = Place{5750, 3250}},
+    {.word = Place{5450,  650}, .wordWidth = 7000, .translation = Place{5550, 1550}},
+    {.word = Place{4300, 1000}, .wordWidth = 8895, .translation = Place{5350, 2000}},
+    {.word = Place{4100, 2450}, .wordWidth = 8400, .translation = Place{4900, 3350}},
+    {.word = Place{5350, 2700}, .wordWidth = 7000, .translation = Place{5400, 3650}},
+    {.word = Place{5500, 3400}, .wordWidth = 7800, .translation = Place{5950, 4350}},
+}};
+constexpr CardTable RussianListCards = {{
+    {.picture = Place{5750, 2200}, .translation = Place{5750, 3250}},
+    {.picture = Place{5450,  650}, .translation = Place{5550, 1550}},
+    {.picture = Place{5300, 1000}, .translation = Place{5350, 2000}},
+    {.picture = Place{4900, 2450}, .translation = Place{4900, 3350}},
+    {.picture = Place{5550, 2700}, .translation = Place{5400, 3650}},
+    {.picture = Place{6100, 3400}, .translation = Place{5950, 4350}},
+}};
+constexpr CardTable CherokeeListCards = {{
+    {.picture = Place{5850, 2200}, .translation = Place{5750, 3250}},
+    {.picture = Place{5450,  650}, .translation = Place{5550, 1550}},
+    {.picture = Place{5300, 1000}, .translation = Place{5350, 2000}},
+    {.picture = Place{5100, 2450}, .translation = Place{4900, 3350}},
+    {.picture = Place{5350, 2700}, .translation = Place{5400, 3650}},
+    {.picture = Place{5500, 3400}, .translation = Place{5950, 4350}},
 }};
 // clang-format on
-
-constexpr int Russian = 5;
-constexpr int Cherokee = 6;
-constexpr int MorseCode = 7;
-
-constexpr int ListMode = 5; // Text16 while a list runs and after EXIT LIST
-constexpr int NormalMode = 1; // Text16 after NEXT WORD
-constexpr int ListUnderway = 20; // Text20
-constexpr int ListLeft = 14; // Text20
-constexpr int ListStepCaller = 21; // Text21, for DoPrint
-constexpr int ListBackTag = 4; // Text6
 
 constexpr int WordsPerList = 12;
 constexpr int RussianLastListPicture = 10; // a Russian list may reach picture 10
 constexpr int CherokeeFirstPicture = 11;
 constexpr int CherokeeLastPicture = 22;
 constexpr int CherokeeListLimit = 23; // the length check lets a list reach this number
-constexpr int CherokeeFirstName = 185;
-constexpr int CherokeeNameOffset = 174; // the name of picture n is id n + 174
 
 const char *const CountPrompt = "How Many Words for This List?";
 const char *const CountTitle = "MAKE LIST";
 const char *const TooLongMessage = "Listcount exceeds end of list. Please exit list and try again";
-
-const ListCardRow *rowOf(int cardPos)
-{
-    return onCard(cardPos) ? &ListCards[static_cast<std::size_t>(cardPos - 1)] : nullptr;
-}
 
 // Counts round the twelve words of a list: position 12 is the first word again, -1 the last.
 int withinTwelve(int position)
@@ -137,21 +127,6 @@ void restoreWindow(frmDUseFlash &w, const CardWindowCopy &copy)
         *v.variable = copy.variables[i++];
 }
 
-// Every list step: the card number and the list mode into their registers, and the translation
-// shown only with SHOW TRANSLATION ticked.
-void markListStep(frmDUseFlash &w)
-{
-    using F = frmDUseFlash;
-    F::put(w.Text5, w.cardPos);
-    F::put(w.Text16, ListMode);
-    if (w.Check1.value == 1) {
-        w.Label7.enabled = true;
-        w.Label7.visible = true;
-    } else {
-        w.Label7.visible = false;
-    }
-}
-
 // Whether a list position is at its end. From the second click of a list on, a position at or
 // past the end starts the list over, so an offset carried over from an earlier, longer list
 // wraps instead of walking into the next language's words. The click that makes the list keeps
@@ -160,184 +135,6 @@ void markListStep(frmDUseFlash &w)
 bool atListEnd(int position, int end, bool listJustMade)
 {
     return listJustMade ? position == end : position >= end;
-}
-
-// The text languages and Morse Code: the word listOffset places after the cycle word wordNo.
-void textListStep(frmDUseFlash &w, bool listJustMade)
-{
-    using F = frmDUseFlash;
-    F::put(w.Text21, ListStepCaller);
-    w.cardPos = F::num(w.Text5);
-    if (const ListCardRow *row = rowOf(w.cardPos)) {
-        w.showCard(w.cardPos);
-        w.Label1.move(row->word.left, row->word.top);
-        w.Label1.width = row->wordWidth;
-        w.Label7.move(row->translation.left, row->translation.top);
-    }
-
-    w.nextSpeakId = w.listBaseSpeakId + w.listOffset;
-    w.learnId = w.listBaseId + w.listOffset;
-
-    if (F::num(w.Text8) + 12 < w.listCount + w.listBaseId) {
-        w.toolkit.messageBox(TooLongMessage);
-        if (w.learnId == F::num(w.Text8) + 12) {
-            w.learnId = F::num(w.Text8);
-            w.speakId = F::num(w.Text3);
-        }
-        if (F::num(w.Text2) < Russian)
-            w.cmdListn.enabled = false;
-        w.wordNo = 1;
-        w.stepNo = 1;
-    }
-
-    if (atListEnd(w.learnId, w.listBaseId + w.listCount, listJustMade)) {
-        w.learnId = w.listBaseId;
-        w.nextSpeakId = w.listBaseSpeakId;
-        w.listOffset = 0;
-    }
-
-    markListStep(w);
-
-    // A position past the twelfth word (a long Morse Code list, which keeps its button, or a
-    // cycle position moved on by a catch-up) counts round the list, so word and translation stay
-    // a pair of the two lists.
-    const int position = withinTwelve(w.wordNo + w.listOffset - 1);
-    F::put(w.Text19, F::num(w.Text3) + position);
-    F::put(w.Text22, F::num(w.Text8) + position);
-    w.nextSpeakId = F::num(w.Text19);
-    w.learnId = F::num(w.Text22);
-    w.speakId = w.nextSpeakId;
-
-    w.Label1.setCaption(F::text(w.learnId));
-    w.Label7.setCaption(F::text(w.nextSpeakId));
-    if (w.Check1.value == 1)
-        w.Label7.visible = true;
-
-    // DoPrint rebuilds a Morse Code card from nextSpeakId - 1; point it at the letter chosen here.
-    if (w.learnLangV == MorseCode)
-        w.nextSpeakId = w.speakId + 1;
-    w.DoPrint();
-}
-
-void russianListStep(frmDUseFlash &w, bool listJustMade)
-{
-    using F = frmDUseFlash;
-    if (const ListCardRow *row = rowOf(w.cardPos)) {
-        w.showCard(w.cardPos);
-        w.Picture1.move(row->russianPicture.left, row->russianPicture.top);
-        w.Label7.move(row->translation.left, row->translation.top);
-    }
-
-    if (w.listCount + w.listBaseId > RussianLastListPicture) {
-        w.toolkit.messageBox(TooLongMessage);
-        w.cmdListn.enabled = false;
-    }
-
-    w.speakId = w.listBaseSpeakId + w.listOffset;
-    w.picNo = w.listBaseId + w.listOffset;
-
-    if (atListEnd(w.picNo, w.listBaseId + w.listCount + 1, listJustMade)) {
-        w.listOffset = 1;
-        w.picNo = w.listBaseId + 1;
-        w.speakId = w.listBaseSpeakId + 1;
-    }
-    // A picture number past the twelve pictures counts round them.
-    w.picNo = 1 + withinTwelve(w.picNo - 1);
-
-    markListStep(w);
-
-    w.speakId = F::num(w.Text19);
-    if (w.speakLangV == 3 && w.learnLangV == Russian)
-        w.speakId = w.picNo + 136;
-
-    w.Picture1.loadPicture(F::russianPicture(w.picNo));
-    w.Label7.setCaption(F::text(w.speakId));
-
-    F::put(w.Text18, w.speakId);
-    F::put(w.Text19, w.speakId);
-    F::put(w.Text22, w.picNo);
-    if (w.Check1.value == 1)
-        w.Label7.visible = true;
-
-    w.rDoPrint();
-}
-
-void cherokeeListStep(frmDUseFlash &w, bool listJustMade)
-{
-    using F = frmDUseFlash;
-    w.cardPos = F::num(w.Text5);
-    if (const ListCardRow *row = rowOf(w.cardPos)) {
-        w.showCard(w.cardPos);
-        w.Picture1.move(row->cherokeePicture.left, row->cherokeePicture.top);
-        w.Label7.move(row->translation.left, row->translation.top);
-    }
-
-    w.speakId = w.listBaseSpeakId + w.listOffset;
-    w.cherPicNo = w.listBaseId + w.listOffset;
-
-    if (w.listBaseId + w.listCount > CherokeeListLimit) {
-        w.toolkit.messageBox(TooLongMessage);
-        if (w.cherPicNo == CherokeeListLimit + 1) {
-            w.cherPicNo = CherokeeFirstPicture;
-            w.speakId = CherokeeFirstName;
-        }
-        if (w.speakId == 198)
-            w.speakId = CherokeeFirstName;
-        w.cmdListn.enabled = false;
-        w.wordNo = 1;
-        w.stepNo = 1;
-    }
-
-    if (w.cherPicNo == CherokeeListLimit + 1) {
-        // The list ran past the last picture: the cycle starts again at the first picture.
-        w.speakId = CherokeeFirstName;
-        w.cherPicNo = CherokeeFirstPicture;
-        w.wordNo = 0;
-        w.listOffset = 0;
-        F::put(w.Text17, 0);
-    } else {
-        // The list starts over at its end, and also where it would pass the last picture: the
-        // length check lets a list reach 23, which names no picture.
-        if (atListEnd(w.cherPicNo, w.listBaseId + w.listCount + 1, listJustMade) || w.cherPicNo > CherokeeLastPicture) {
-            w.cherPicNo = w.listBaseId;
-            w.speakId = w.listBaseSpeakId;
-            w.listOffset = 0;
-        }
-        if (w.speakId == 184)
-            w.speakId = CherokeeFirstName;
-        markListStep(w);
-        // The name of the picture shown. Counting it from wordNo and listOffset gives the same
-        // name while the list's first picture is the cycle's word, and another picture's name
-        // (or none) once the length check or the reset above has moved wordNo.
-        w.speakId = w.cherPicNo + CherokeeNameOffset;
-    }
-
-    F::put(w.Text18, w.speakId);
-    F::put(w.Text19, w.speakId);
-    F::put(w.Text22, w.cherPicNo);
-
-    w.Picture1.loadPicture(F::cherokeePicture(w.cherPicNo));
-    if (w.Check1.value == 1)
-        w.Label7.visible = true;
-    w.Label7.setCaption(F::text(w.speakId));
-
-    w.halfW = wholeHalf(w.Label7.width);
-    w.picMidX = wholeHalf(w.Picture1.width) + w.Picture1.left;
-    w.Label7.left = w.picMidX - w.halfW;
-    w.Label7.top = w.Picture1.top + 1500;
-}
-
-// Every list step ends here.
-void listStepEnd(frmDUseFlash &w)
-{
-    using F = frmDUseFlash;
-    F::put(w.Text19, F::num(w.Text19) + 1);
-    if (F::num(w.Text19) == w.listCount + 1) {
-        F::put(w.Text19, w.listBaseSpeakId);
-        F::put(w.Text22, w.listBaseId);
-        F::put(w.Text18, w.listBaseSpeakId);
-        F::put(w.Text16, ListMode);
-    }
 }
 
 } // namespace
@@ -351,7 +148,7 @@ void frmDUseFlash::cmdListn_Click()
     // Only the first click of a list can ask for the count; if the answer makes no list, the
     // click is undone as a whole.
     std::optional<CardWindowCopy> before;
-    if (num(Text16) != ListMode)
+    if (num(Text16) != Text16::List)
         before = copyOfWindow(*this);
 
     cmdNextL.enabled = false;
@@ -361,7 +158,7 @@ void frmDUseFlash::cmdListn_Click()
     cmdPause.enabled = false;
     cmdXList.enabled = true;
     RichTextBox1.visible = false;
-    put(Text6, ListBackTag);
+    put(Text6, Text6::List);
 
     cardPos = cardPos + 1;
     if (cardPos == 7)
@@ -371,54 +168,63 @@ void frmDUseFlash::cmdListn_Click()
     listOffset = listOffset + 1;
 
     bool listJustMade = false;
-    if ((listOffset == 1 || num(Text16) == NormalMode) && num(Text16) != ListMode) {
-        if (learnLangV < Russian || learnLangV == MorseCode) {
-            learnId = num(Text22);
-            listBaseId = learnId;
-            listBaseSpeakId = num(Text19);
-        } else if (learnLangV == Russian) {
-            learnId = num(Text22);
-            listBaseId = learnId;
-            speakId = num(Text19);
-            listBaseSpeakId = speakId;
-        } else if (learnLangV == Cherokee) {
-            cherPicNo = num(Text22);
-            listBaseId = cherPicNo;
-            speakId = num(Text19);
-            listBaseSpeakId = speakId;
-        }
-        nextSpeakId = speakId;
-        picNo = learnId;
-        put(Text16, ListMode);
-
-        const std::string answer = toolkit.inputBox(CountPrompt, CountTitle);
-        Integer count;
-        if (!readCount(answer, count)) {
+    if ((listOffset == 1 || num(Text16) == Text16::Normal) && num(Text16) != Text16::List) {
+        if (!startList()) {
             if (before)
                 restoreWindow(*this, *before);
             return;
         }
-        listCount = count;
-        put(Text4, listCount);
-        cmdListn.caption = "Next Word";
         listJustMade = true;
     }
 
-    put(Text16, ListMode);
-    put(Text20, ListUnderway);
+    put(Text16, Text16::List);
+    put(Text20, Text20::List);
     cmdListn.toolTip = "Click Here for next List Word";
 
     const double learnCode = num(Text2);
     if (learnCode == Cherokee) {
-        cherokeeListStep(*this, listJustMade);
-        listStepEnd(*this);
+        cherokeeListStep(listJustMade);
+        listStepEnd();
     } else if (learnCode < Russian || learnCode == MorseCode) {
-        textListStep(*this, listJustMade);
-        listStepEnd(*this);
+        textListStep(listJustMade);
+        listStepEnd();
     } else if (learnCode == Russian) {
-        russianListStep(*this, listJustMade);
-        listStepEnd(*this);
+        russianListStep(listJustMade);
+        listStepEnd();
     }
+}
+
+// The first click of a list takes the card on show as the list's first word and asks for the
+// length; false when the answer makes no list.
+bool frmDUseFlash::startList()
+{
+    if (learnLangV < Russian || learnLangV == MorseCode) {
+        learnId = num(Text22);
+        listBaseId = learnId;
+        listBaseSpeakId = num(Text19);
+    } else if (learnLangV == Russian) {
+        learnId = num(Text22);
+        listBaseId = learnId;
+        speakId = num(Text19);
+        listBaseSpeakId = speakId;
+    } else if (learnLangV == Cherokee) {
+        cherPicNo = num(Text22);
+        listBaseId = cherPicNo;
+        speakId = num(Text19);
+        listBaseSpeakId = speakId;
+    }
+    nextSpeakId = speakId;
+    picNo = learnId;
+    put(Text16, Text16::List);
+
+    const std::string answer = toolkit.inputBox(CountPrompt, CountTitle);
+    Integer count;
+    if (!readCount(answer, count))
+        return false;
+    listCount = count;
+    put(Text4, listCount);
+    cmdListn.caption = "Next Word";
+    return true;
 }
 
 void frmDUseFlash::cmdXList_Click()
@@ -429,7 +235,7 @@ void frmDUseFlash::cmdXList_Click()
     cmdTimer2.enabled = true;
     Timer1.enabled = false;
 
-    put(Text20, ListLeft);
+    put(Text20, Text20::Stop);
     Picture1.enabled = true;
     learnId = num(Text13);
     // The tool tip stays the list's own.
@@ -438,11 +244,186 @@ void frmDUseFlash::cmdXList_Click()
     backRun = 0;
     listBaseId = 0;
     listBaseSpeakId = 0;
-    put(Text16, ListMode);
+    put(Text16, Text16::List);
 
     if (Check1.value == 1)
         speakId = num(Text18);
     put(Text18, speakId);
+}
+
+// Every list step: the card number and the list mode into their registers, and the translation
+// shown only with SHOW TRANSLATION ticked.
+void frmDUseFlash::markListStep()
+{
+    put(Text5, cardPos);
+    put(Text16, Text16::List);
+    if (Check1.value == 1) {
+        Label7.enabled = true;
+        Label7.visible = true;
+    } else {
+        Label7.visible = false;
+    }
+}
+
+// The text languages and Morse Code: the word listOffset places after the cycle word wordNo.
+void frmDUseFlash::textListStep(bool listJustMade)
+{
+    put(Text21, Text21::ListStep);
+    cardPos = num(Text5);
+    showCardAt(TextListCards);
+
+    nextSpeakId = listBaseSpeakId + listOffset;
+    learnId = listBaseId + listOffset;
+
+    if (num(Text8) + 12 < listCount + listBaseId) {
+        toolkit.messageBox(TooLongMessage);
+        if (learnId == num(Text8) + 12) {
+            learnId = num(Text8);
+            speakId = num(Text3);
+        }
+        if (num(Text2) < Russian)
+            cmdListn.enabled = false;
+        wordNo = 1;
+        stepNo = 1;
+    }
+
+    if (atListEnd(learnId, listBaseId + listCount, listJustMade)) {
+        learnId = listBaseId;
+        nextSpeakId = listBaseSpeakId;
+        listOffset = 0;
+    }
+
+    markListStep();
+
+    // A position past the twelfth word (a long Morse Code list, which keeps its button, or a
+    // cycle position moved on by a catch-up) counts round the list, so word and translation stay
+    // a pair of the two lists.
+    const int position = withinTwelve(wordNo + listOffset - 1);
+    put(Text19, num(Text3) + position);
+    put(Text22, num(Text8) + position);
+    nextSpeakId = num(Text19);
+    learnId = num(Text22);
+    speakId = nextSpeakId;
+
+    Label1.setCaption(text(learnId));
+    Label7.setCaption(text(nextSpeakId));
+    if (Check1.value == 1)
+        Label7.visible = true;
+
+    // DoPrint rebuilds a Morse Code card from nextSpeakId - 1; point it at the letter chosen here.
+    if (learnLangV == MorseCode)
+        nextSpeakId = speakId + 1;
+    DoPrint();
+}
+
+void frmDUseFlash::russianListStep(bool listJustMade)
+{
+    showCardAt(RussianListCards);
+
+    if (listCount + listBaseId > RussianLastListPicture) {
+        toolkit.messageBox(TooLongMessage);
+        cmdListn.enabled = false;
+    }
+
+    speakId = listBaseSpeakId + listOffset;
+    picNo = listBaseId + listOffset;
+
+    if (atListEnd(picNo, listBaseId + listCount + 1, listJustMade)) {
+        listOffset = 1;
+        picNo = listBaseId + 1;
+        speakId = listBaseSpeakId + 1;
+    }
+    // A picture number past the twelve pictures counts round them.
+    picNo = 1 + withinTwelve(picNo - 1);
+
+    markListStep();
+
+    speakId = num(Text19);
+    if (speakLangV == French && learnLangV == Russian)
+        speakId = picNo + FrenchOffset;
+
+    Picture1.loadPicture(russianPicture(picNo));
+    Label7.setCaption(text(speakId));
+
+    put(Text18, speakId);
+    put(Text19, speakId);
+    put(Text22, picNo);
+    if (Check1.value == 1)
+        Label7.visible = true;
+
+    rDoPrint();
+}
+
+void frmDUseFlash::cherokeeListStep(bool listJustMade)
+{
+    cardPos = num(Text5);
+    showCardAt(CherokeeListCards);
+
+    speakId = listBaseSpeakId + listOffset;
+    cherPicNo = listBaseId + listOffset;
+
+    if (listBaseId + listCount > CherokeeListLimit) {
+        toolkit.messageBox(TooLongMessage);
+        if (cherPicNo == CherokeeListLimit + 1) {
+            cherPicNo = CherokeeFirstPicture;
+            speakId = FirstNameId;
+        }
+        if (speakId == FirstNameId + 13)
+            speakId = FirstNameId;
+        cmdListn.enabled = false;
+        wordNo = 1;
+        stepNo = 1;
+    }
+
+    if (cherPicNo == CherokeeListLimit + 1) {
+        // The list ran past the last picture: the cycle starts again at the first picture.
+        speakId = FirstNameId;
+        cherPicNo = CherokeeFirstPicture;
+        wordNo = 0;
+        listOffset = 0;
+        put(Text17, 0);
+    } else {
+        // The list starts over at its end, and also where it would pass the last picture: the
+        // length check lets a list reach 23, which names no picture.
+        if (atListEnd(cherPicNo, listBaseId + listCount + 1, listJustMade) || cherPicNo > CherokeeLastPicture) {
+            cherPicNo = listBaseId;
+            speakId = listBaseSpeakId;
+            listOffset = 0;
+        }
+        if (speakId == FirstNameId - 1)
+            speakId = FirstNameId;
+        markListStep();
+        // The name of the picture shown. Counting it from wordNo and listOffset gives the same
+        // name while the list's first picture is the cycle's word, and another picture's name
+        // (or none) once the length check or the reset above has moved wordNo.
+        speakId = cherPicNo + NameOffset;
+    }
+
+    put(Text18, speakId);
+    put(Text19, speakId);
+    put(Text22, cherPicNo);
+
+    Picture1.loadPicture(cherokeePicture(cherPicNo));
+    if (Check1.value == 1)
+        Label7.visible = true;
+    Label7.setCaption(text(speakId));
+
+    halfW = wholeHalf(Label7.width);
+    picMidX = wholeHalf(Picture1.width) + Picture1.left;
+    Label7.left = picMidX - halfW;
+    Label7.top = Picture1.top + 1500;
+}
+
+// Every list step ends here.
+void frmDUseFlash::listStepEnd()
+{
+    put(Text19, num(Text19) + 1);
+    if (num(Text19) == listCount + 1) {
+        put(Text19, listBaseSpeakId);
+        put(Text22, listBaseId);
+        put(Text18, listBaseSpeakId);
+        put(Text16, Text16::List);
+    }
 }
 
 } // namespace ct

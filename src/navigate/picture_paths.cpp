@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
 
-#include "present/card_geometry.h"
-
-#include <array>
+#include "resources/catalogue.h"
 
 namespace ct
 {
@@ -12,53 +10,31 @@ namespace ct
 namespace
 {
 
-struct PictureCardRow {
-    int bitmap;
-    Place picture;
-    Place translation;
-};
-
-// The card, picture box and translation label of NEXT WORD for Russian, by cardPos 1..6.
+// The picture box and translation label of NEXT WORD for Russian, by cardPos 1..6.
 // clang-format off
-constexpr std::array<PictureCardRow, 6> RussianCards = {{
-    {101, {5600, 2200}, {5300, 3350}},
-    {102, {5450, 650},  {5550, 1950}},
-    {103, {5700, 1000}, {5350, 2000}},
-    {104, {5950, 2450}, {5200, 3350}},
-    {105, {5550, 2700}, {5400, 3750}},
-    {106, {5500, 3400}, {5850, 4450}},
+constexpr CardTable RussianCards = {{
+    {.picture = Place{5600, 2200}, .translation = Place{5300, 3350}},
+    {.picture = Place{5450,  650}, .translation = Place{5550, 1950}},
+    {.picture = Place{5700, 1000}, .translation = Place{5350, 2000}},
+    {.picture = Place{5950, 2450}, .translation = Place{5200, 3350}},
+    {.picture = Place{5550, 2700}, .translation = Place{5400, 3750}},
+    {.picture = Place{5500, 3400}, .translation = Place{5850, 4450}},
 }};
-// clang-format on
 
 // The same for Cherokee.
-// clang-format off
-constexpr std::array<PictureCardRow, 6> CherokeeCards = {{
-    {101, {5500, 2000}, {5500, 3500}},
-    {102, {5300, 400},  {5300, 900}},
-    {103, {5300, 600},  {5300, 2100}},
-    {104, {4900, 2500}, {4600, 3750}},
-    {105, {5300, 2100}, {5300, 3950}},
-    {106, {6100, 2800}, {6300, 4700}},
+constexpr CardTable CherokeeCards = {{
+    {.picture = Place{5500, 2000}, .translation = Place{5500, 3500}},
+    {.picture = Place{5300,  400}, .translation = Place{5300,  900}},
+    {.picture = Place{5300,  600}, .translation = Place{5300, 2100}},
+    {.picture = Place{4900, 2500}, .translation = Place{4600, 3750}},
+    {.picture = Place{5300, 2100}, .translation = Place{5300, 3950}},
+    {.picture = Place{6100, 2800}, .translation = Place{6300, 4700}},
 }};
 // clang-format on
 
 // The last word of the English list, "HE": after it the Russian list starts again.
 constexpr int LastEnglishWord = 112;
-// The syllable name of Cherokee picture n is catalogue id n + 174.
-constexpr int NameIdOffset = 174;
-constexpr int FirstNameId = 185;
-constexpr int PastLastNameId = 197;
-constexpr int TranslationShown = 9; // Text9
-
-void applyRow(const std::array<PictureCardRow, 6> &table, int cardPos, ImageBox &image, PictureBox &picture, Label &translation)
-{
-    if (!onCard(cardPos))
-        return;
-    const PictureCardRow &row = table[static_cast<std::size_t>(cardPos - 1)];
-    image.bitmap = row.bitmap;
-    picture.move(row.picture.left, row.picture.top);
-    translation.move(row.translation.left, row.translation.top);
-}
+constexpr int PastLastNameId = FirstNameId + 12;
 
 } // namespace
 
@@ -101,14 +77,19 @@ void frmDUseFlash::nextWordRussianPath()
     put(Text19, speakId);
     Label6.setCaption("R");
 
-    applyRow(RussianCards, cardPos, Image1, Picture1, Label7);
+    showCardAt(RussianCards);
     if (Check1.value != 1)
         Label7.visible = false;
     Picture1.visible = false; // until rDoPrint shows the new picture
     put(Text15, Label7.left);
-    put(Text9, TranslationShown);
+    put(Text9, Text9::TranslationShown);
+    nextWordRussianPicture();
+}
 
-    // The picNo-th word of the known list.
+// The picture of picNo with the picNo-th word of the known list; the Russian card ends the click,
+// no epilogue follows.
+void frmDUseFlash::nextWordRussianPicture()
+{
     speakId = num(Text3) - 1 + picNo;
     Label7.setCaption(text(speakId));
     Picture1.foreColor = Black;
@@ -117,12 +98,10 @@ void frmDUseFlash::nextWordRussianPath()
 
     put(Text19, speakId);
     put(Text22, picNo);
-    put(Text16, 1);
+    put(Text16, Text16::Normal);
     put(Text5, cardPos);
-    if (num(Text21) != 0 && num(Text22) == 1)
+    if (num(Text21) != Text21::Normal && num(Text22) == 1)
         Picture1.left += 1000;
-
-    // The Russian card ends the click; no epilogue follows.
     rDoPrint();
 }
 
@@ -145,7 +124,7 @@ void frmDUseFlash::nextWordCherokeePath()
     Picture1.enabled = true;
     put(Text5, cardPos);
 
-    applyRow(CherokeeCards, cardPos, Image1, Picture1, Label7);
+    showCardAt(CherokeeCards);
     Label6.setCaption("C");
     Picture1.visible = true;
 
@@ -155,8 +134,8 @@ void frmDUseFlash::nextWordCherokeePath()
     if (Check1.value == 1)
         Label7.visible = true;
 
-    speakId = NameIdOffset + cherPicNo;
-    put(Text21, 0);
+    speakId = NameOffset + cherPicNo;
+    put(Text21, Text21::Normal);
     cDoPrint();
 
     put(Text5, cardPos);

@@ -6,6 +6,8 @@
 // the mode tag at normal; every release clears the right-button tag.
 #include "cardwindow/frmDUseFlash.h"
 
+#include "resources/catalogue.h"
+
 namespace ct
 {
 
@@ -13,10 +15,6 @@ namespace
 {
 
 constexpr int RightButton = 2;
-
-constexpr int Russian = 5;
-constexpr int Cherokee = 6;
-constexpr int MorseCode = 7;
 
 } // namespace
 
@@ -27,85 +25,99 @@ void frmDUseFlash::cmdNextL_MouseDown(int button)
         Label7.visible = true;
         // Tells rDoPrint the translation was asked for by the right button.
         if (learnLangV == Russian)
-            put(Text4, 4);
+            put(Text4, Text4::RightButtonHeld);
         cardPos = num(Text5);
-        put(Text7, 1);
-        // The ids of the card on show.
+        put(Text7, Text7::RightButton);
+        // The known-side id of the card on show; each path reads its learned side.
         speakId = num(Text19);
-        if (num(Text2) == Cherokee)
-            cherPicNo = num(Text22);
-        else if (num(Text2) == Russian)
-            picNo = num(Text22);
+        // Each path draws the card again with the translation.
+        const double learnCode = num(Text2);
+        if (learnCode == MorseCode)
+            rightButtonMorseCodePath();
+        else if (learnCode < Russian)
+            rightButtonTextPath();
+        else if (learnCode == Russian)
+            rightButtonRussianPath();
+        else if (learnCode == Cherokee)
+            rightButtonCherokeePath();
         else
             learnId = num(Text22);
-        // Before the first card Text22 holds no picture; like the text and Cherokee cards, whose
-        // card routines show their first word for an id still unset, the card shows picture 1.
-        // rDoPrint reads the picture from Text22.
-        if (num(Text2) == Russian && picNo < 1) {
-            picNo = 1;
-            put(Text22, picNo);
-        }
-        // The Cherokee cycle has run out: start it again.
-        if (num(Text2) == Cherokee && stepNo == 13) {
-            speakId = 149;
-            cherPicNo = 0;
-            wordNo = 0;
-            stepNo = 0;
-        }
-        // Morse Code at the end of its cycle goes back to the first letter.
-        if (num(Text2) == MorseCode) {
-            if (num(Text17) == 12)
-                put(Text17, 1);
-            if (speakId == 173) {
-                stepNo = 1;
-                put(Text17, 1);
-                put(Text18, 161);
-                speakId = 161;
-                wordNo = 1;
-            }
-        }
-        // Draw the card again with the translation.
-        if (num(Text2) == MorseCode) {
-            // The letter whose code is on show.
-            speakId = num(Text17) + 160;
-            if (speakId == 160)
-                speakId = 161;
-            DoPrint();
-        } else if (num(Text2) < Russian) {
-            cardPos = num(Text5);
-            DoPrint();
-        } else if (num(Text2) == Russian || num(Text2) == Cherokee) {
-            if (num(Text2) == Cherokee) {
-                cardPos = num(Text5);
-                Label7.top = Picture1.top + 1600;
-                cDoPrint();
-            }
-            if (num(Text2) == Russian) {
-                // The speak word that belongs to the picture.
-                speakId = num(Text3) + picNo - 1;
-                put(Text19, speakId);
-                put(Text5, cardPos);
-            }
-            if (num(Text2) == Cherokee && cherPicNo < 11)
-                speakId = 185;
-            Label7.enabled = true;
-            Label7.visible = true;
-            if (num(Text2) == Russian) {
-                rDoPrint();
-                put(Text4, 0);
-            }
-        }
         put(Text19, speakId);
     }
-    // Every press, of any button, leaves the mode tag at normal.
-    put(Text16, 1);
+    put(Text16, Text16::Normal);
+}
+
+void frmDUseFlash::rightButtonTextPath()
+{
+    learnId = num(Text22);
+    cardPos = num(Text5);
+    DoPrint();
+}
+
+void frmDUseFlash::rightButtonMorseCodePath()
+{
+    learnId = num(Text22);
+    // At the end of its cycle Morse Code goes back to the first letter.
+    if (num(Text17) == 12)
+        put(Text17, 1);
+    if (speakId == FirstMorseCodeId) {
+        stepNo = 1;
+        put(Text17, 1);
+        put(Text18, FirstLetterId);
+        speakId = FirstLetterId;
+        wordNo = 1;
+    }
+    // The letter whose code is on show.
+    speakId = num(Text17) + FirstLetterId - 1;
+    if (speakId == FirstLetterId - 1)
+        speakId = FirstLetterId;
+    DoPrint();
+}
+
+void frmDUseFlash::rightButtonRussianPath()
+{
+    picNo = num(Text22);
+    // Before the first card Text22 holds no picture; like the text and Cherokee cards, whose card
+    // routines show their first word for an id still unset, the card shows picture 1. rDoPrint
+    // reads the picture from Text22.
+    if (picNo < 1) {
+        picNo = 1;
+        put(Text22, picNo);
+    }
+    // The speak word that belongs to the picture.
+    speakId = num(Text3) + picNo - 1;
+    put(Text19, speakId);
+    put(Text5, cardPos);
+    Label7.enabled = true;
+    Label7.visible = true;
+    rDoPrint();
+    put(Text4, Text4::None);
+}
+
+void frmDUseFlash::rightButtonCherokeePath()
+{
+    cherPicNo = num(Text22);
+    // The Cherokee cycle has run out: start it again.
+    if (stepNo == 13) {
+        speakId = 149;
+        cherPicNo = 0;
+        wordNo = 0;
+        stepNo = 0;
+    }
+    cardPos = num(Text5);
+    Label7.top = Picture1.top + 1600;
+    cDoPrint();
+    if (cherPicNo < 11)
+        speakId = FirstNameId;
+    Label7.enabled = true;
+    Label7.visible = true;
 }
 
 void frmDUseFlash::cmdNextL_MouseUp(int button)
 {
     if (button == RightButton)
         Label7.visible = false;
-    put(Text7, 0);
+    put(Text7, Text7::None);
 }
 
 } // namespace ct

@@ -2,64 +2,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
 
-#include "present/card_geometry.h"
-
-#include <array>
-
 namespace ct
 {
 
 namespace
 {
 
-struct ShuffleCardRow {
-    int bitmap;
-    Place picture;
-    Place translation;
-};
-
-// The card, picture box and translation label of a shuffled card for the text languages, Morse
-// Code and Russian, by the card number in Text5.
+// The picture box and translation label of a shuffled card for the text languages, Morse Code and
+// Russian, by the card number in Text5.
 // clang-format off
-constexpr std::array<ShuffleCardRow, 6> ShuffleCards = {{
-    {101, {5600, 2200}, {5750, 3250}},
-    {102, {4450, 650},  {5550, 1550}},
-    {103, {4700, 1000}, {5350, 2000}},
-    {104, {4250, 2450}, {4900, 3350}},
-    {105, {4550, 2700}, {5400, 3650}},
-    {106, {4500, 3400}, {5950, 4550}},
+constexpr CardTable ShuffleCards = {{
+    {.picture = Place{5600, 2200}, .translation = Place{5750, 3250}},
+    {.picture = Place{4450,  650}, .translation = Place{5550, 1550}},
+    {.picture = Place{4700, 1000}, .translation = Place{5350, 2000}},
+    {.picture = Place{4250, 2450}, .translation = Place{4900, 3350}},
+    {.picture = Place{4550, 2700}, .translation = Place{5400, 3650}},
+    {.picture = Place{4500, 3400}, .translation = Place{5950, 4550}},
 }};
-// clang-format on
-
-struct CherokeeShuffleRow {
-    int bitmap;
-    Place picture;
-};
 
 // The same for Cherokee, where only the picture box moves.
-// clang-format off
-constexpr std::array<CherokeeShuffleRow, 6> CherokeeShuffleCards = {{
-    {101, {5500, 2000}},
-    {102, {5300, 400}},
-    {103, {5300, 600}},
-    {104, {4400, 2200}},
-    {105, {5300, 2250}},
-    {106, {6100, 2900}},
+constexpr CardTable CherokeeShuffleCards = {{
+    {.picture = Place{5500, 2000}},
+    {.picture = Place{5300,  400}},
+    {.picture = Place{5300,  600}},
+    {.picture = Place{4400, 2200}},
+    {.picture = Place{5300, 2250}},
+    {.picture = Place{6100, 2900}},
 }};
 // clang-format on
 
-constexpr int Russian = 5;
-constexpr int Cherokee = 6;
-constexpr int MorseCode = 7;
-
 constexpr int WordsPerList = 12;
-constexpr int DrawCardBitmap = 7; // Text7, for DoPrint
-
-template<typename Row>
-const Row *rowOf(const std::array<Row, 6> &table, int cardPos)
-{
-    return onCard(cardPos) ? &table[static_cast<std::size_t>(cardPos - 1)] : nullptr;
-}
 
 } // namespace
 
@@ -105,30 +77,16 @@ void frmDUseFlash::nextWordShufflePath()
         put(Text5, cardPos);
     }
 
-    if (learnLangV == Cherokee) {
-        Label1.visible = false;
-        if (const CherokeeShuffleRow *row = rowOf(CherokeeShuffleCards, cardPos)) {
-            showCard(cardPos);
-            Picture1.move(row->picture.left, row->picture.top);
-        }
-        Label7.setCaption(text(speakId));
-        Picture1.loadPicture(cherokeePicture(cherPicNo));
-        put(Text19, speakId);
-        put(Text22, cherPicNo);
-        cDoPrint();
-        // Text5 is not rewritten and cDoPrint reads the card from it, so the card stays.
-        if (cardPos == 6)
-            cardPos = 0;
-        cardPos = cardPos + 1;
-        nextWordEpilogue();
-        return;
-    }
+    if (learnLangV == Cherokee)
+        nextWordCherokeeShuffle();
+    else
+        nextWordTextShuffle();
+}
 
-    if (const ShuffleCardRow *row = rowOf(ShuffleCards, cardPos)) {
-        showCard(cardPos);
-        Picture1.move(row->picture.left, row->picture.top);
-        Label7.move(row->translation.left, row->translation.top);
-    }
+// The shuffled card of the text languages, Morse Code and Russian.
+void frmDUseFlash::nextWordTextShuffle()
+{
+    showCardAt(ShuffleCards);
     put(Text18, speakId);
     put(Text19, speakId);
     if (learnLangV == Russian)
@@ -147,22 +105,38 @@ void frmDUseFlash::nextWordShufflePath()
     Picture1.left = midX - wholeHalf(Picture1.width);
 
     Label7.visible = Check1.value == 1;
-    put(Text7, DrawCardBitmap);
+    put(Text7, Text7::NextCard);
     cardPos = cardPos + 1;
     if (cardPos == 7)
         cardPos = 1;
     put(Text5, cardPos);
 
     if (learnLangV != Russian) {
-        // The word was drawn at random, so it is no timer card (Text21 31), whose ids would move
-        // DoPrint's card off the word drawn. A PAUSE mark (Text4 16) stays: DoPrint moves the
-        // drawn word on by the ticks taken, round the list.
-        put(Text21, 0);
+        // The word was drawn at random, so it is no timer card, whose ids would move DoPrint's
+        // card off the word drawn. A PAUSE mark stays: DoPrint moves the drawn word on by the
+        // ticks taken, round the list.
+        put(Text21, Text21::Normal);
         // DoPrint rebuilds a Morse Code card from nextSpeakId - 1; point it at the letter drawn.
         if (learnLangV == MorseCode)
             nextSpeakId = speakId + 1;
         DoPrint();
     }
+    nextWordEpilogue();
+}
+
+void frmDUseFlash::nextWordCherokeeShuffle()
+{
+    Label1.visible = false;
+    showCardAt(CherokeeShuffleCards);
+    Label7.setCaption(text(speakId));
+    Picture1.loadPicture(cherokeePicture(cherPicNo));
+    put(Text19, speakId);
+    put(Text22, cherPicNo);
+    cDoPrint();
+    // Text5 is not rewritten and cDoPrint reads the card from it, so the card stays.
+    if (cardPos == 6)
+        cardPos = 0;
+    cardPos = cardPos + 1;
     nextWordEpilogue();
 }
 

@@ -6,18 +6,14 @@
 // held, Label8 shows where in the list the new word stands.
 #include "cardwindow/frmDUseFlash.h"
 
+#include "resources/catalogue.h"
+
 namespace ct
 {
 
 namespace
 {
 
-constexpr int Russian = 5;
-constexpr int Cherokee = 6;
-constexpr int MorseCode = 7;
-constexpr int French = 3;
-
-constexpr int LastMorseCode = 184;
 constexpr int CycleLength = 12;
 constexpr int RussianPictures = 12;
 
@@ -31,133 +27,150 @@ void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
     RichTextBox1.visible = false;
     Label7.visible = false;
 
-    if (learnLangV == Russian) {
-        picNo += 3;
+    if (learnLangV == Russian)
+        tabRussianPath();
+    else if (learnLangV == Cherokee)
+        tabCherokeePath();
+    else
+        tabTextPath();
+}
+
+void frmDUseFlash::tabRussianPath()
+{
+    picNo += 3;
+    speakId += 3;
+    wordNo += 3;
+    // End of the cycle.
+    if (wordNo >= CycleLength) {
+        picNo = 1;
+        speakId = num(Text3);
+        wordNo = 1;
+        put(Text17, 1);
+    }
+    // The picture number follows the timer and BACK, not wordNo, so it can pass the twelfth
+    // picture before the cycle ends. It counts round the twelve pictures, as under the timer and
+    // in a list, and the translation is the one of the picture shown.
+    if (picNo > RussianPictures) {
+        picNo = (picNo - 1) % RussianPictures + 1;
+        speakId = num(Text3) + picNo - 1;
+    }
+    // A French speaker gets the French word of the picture.
+    if (speakLangV == French) {
+        speakId = picNo + FrenchOffset;
+        if (picNo > 12)
+            picNo = 1;
+    }
+    Label7.visible = true;
+    Label7.setCaption(text(speakId));
+    Picture1.loadPicture(russianPicture(picNo));
+    put(Text18, speakId);
+    put(Text19, speakId);
+    put(Text22, picNo);
+    put(Text17, num(Text17) + 3);
+    put(Text21, num(Text17));
+    Label8.setCaption(decimalText(picNo));
+    Label8.visible = true;
+    rDoPrint();
+}
+
+void frmDUseFlash::tabCherokeePath()
+{
+    cherPicNo = num(Text22) + 3;
+    speakId = num(Text19) + 3;
+    wordNo += 3;
+    put(Text18, speakId);
+    put(Text19, speakId);
+    put(Text22, cherPicNo);
+    put(Text17, num(Text17) + 3);
+    put(Text21, num(Text17));
+    // End of the cycle.
+    if (wordNo >= CycleLength) {
+        cherPicNo = num(Text8);
+        speakId = num(Text3);
+        put(Text18, num(Text3));
+        put(Text19, num(Text3));
+        put(Text17, num(Text3));
+        put(Text22, num(Text8));
+        Label7.visible = true;
+        wordNo = 0;
+    }
+    // cDoPrint brings the picture number back into 11..22 and rewrites Text22.
+    cDoPrint();
+    // The place in the list of the picture now shown.
+    Label8.setCaption(decimalText(static_cast<int>(Integer(num(Text22) - num(Text8) + 1))));
+    Label8.visible = true;
+}
+
+// The text languages and Morse Code.
+void frmDUseFlash::tabTextPath()
+{
+    learnId = num(Text22);
+    speakId = num(Text19);
+    if (learnLangV < Russian) {
+        learnId += 3;
         speakId += 3;
         wordNo += 3;
-        // End of the cycle.
-        if (wordNo >= CycleLength) {
-            picNo = 1;
-            speakId = num(Text3);
-            wordNo = 1;
-            put(Text17, 1);
-        }
-        // The picture number follows the timer and BACK, not wordNo, so it can pass the twelfth
-        // picture before the cycle ends. It counts round the twelve pictures, as under the timer
-        // and in a list, and the translation is the one of the picture shown.
-        if (picNo > RussianPictures) {
-            picNo = (picNo - 1) % RussianPictures + 1;
-            speakId = num(Text3) + picNo - 1;
-        }
-        // A French speaker gets the French word of the picture, ids 137..148.
-        if (speakLangV == French) {
-            speakId = picNo + 136;
-            if (picNo > 12)
-                picNo = 1;
-        }
+        put(Text17, num(Text17) + 3);
+        put(Text21, num(Text17));
         Label7.visible = true;
-        Label7.setCaption(text(speakId));
-        Picture1.loadPicture(russianPicture(picNo));
-        put(Text18, speakId);
-        put(Text19, speakId);
-        put(Text22, picNo);
-        put(Text17, num(Text17) + 3);
-        put(Text21, num(Text17));
-        Label8.setCaption(decimalText(picNo));
-        Label8.visible = true;
-        rDoPrint();
-    } else if (learnLangV == Cherokee) {
-        cherPicNo = num(Text22) + 3;
-        speakId = num(Text19) + 3;
-        wordNo += 3;
-        put(Text18, speakId);
-        put(Text19, speakId);
-        put(Text22, cherPicNo);
-        put(Text17, num(Text17) + 3);
-        put(Text21, num(Text17));
-        // End of the cycle.
-        if (wordNo >= CycleLength) {
-            cherPicNo = num(Text8);
-            speakId = num(Text3);
-            put(Text18, num(Text3));
-            put(Text19, num(Text3));
-            put(Text17, num(Text3));
-            put(Text22, num(Text8));
-            Label7.visible = true;
-            wordNo = 0;
-        }
-        // cDoPrint brings the picture number back into 11..22 and rewrites Text22.
-        cDoPrint();
-        // The place in the list of the picture now shown.
-        Label8.setCaption(decimalText(static_cast<int>(Integer(num(Text22) - num(Text8) + 1))));
-        Label8.visible = true;
-    } else {
-        // Text languages and Morse Code.
-        learnId = num(Text22);
-        speakId = num(Text19);
-        if (learnLangV < Russian) {
-            learnId += 3;
-            speakId += 3;
-            wordNo += 3;
-            put(Text17, num(Text17) + 3);
-            put(Text21, num(Text17));
-            Label7.visible = true;
-        }
-        // Morse Code moves two codes but counts three words.
-        if (learnLangV == MorseCode) {
-            learnId += 2;
-            speakId += 2;
-            if (learnId > LastMorseCode) {
-                learnId -= 12;
-                speakId -= 12;
-                wordNo -= 12;
-                put(Text17, 0);
-            }
-            wordNo += 3;
-            put(Text17, num(Text17) + 3);
-            put(Text21, num(Text17));
-            if (Check1.value == 1)
-                Label7.visible = true;
-        }
-        put(Text18, speakId);
-        put(Text19, speakId);
-        put(Text22, learnId);
-        // End of the cycle, text languages.
-        if (learnLangV < Russian && wordNo >= CycleLength) {
-            learnId = num(Text8);
-            speakId = num(Text3);
-            Label1.setCaption(text(learnId));
-            Label7.setCaption(text(speakId));
-            put(Text18, num(Text3));
-            put(Text19, num(Text3));
-            put(Text17, num(Text3));
-            put(Text22, num(Text8));
-            wordNo = 0;
-        }
-        // End of the cycle, Morse Code.
-        if (learnLangV == MorseCode && wordNo >= CycleLength) {
-            learnId = num(Text8);
-            speakId = num(Text3);
-            wordNo = 0;
-            tickNo = 0;
-            Label1.setCaption(text(learnId));
-            Label7.setCaption(text(speakId));
-            put(Text18, speakId + 1);
-            put(Text19, speakId + 2);
-            put(Text22, learnId + 2);
-            put(Text17, speakId + 1);
-        }
-        // Brings the position back to 1 after either wrap.
-        if (num(Text17) > wordNo)
-            put(Text17, 1);
-        Label8.setCaption(decimalText(static_cast<int>(Integer(num(Text17)))));
-        Label8.visible = true;
-        // DoPrint rebuilds both Morse ids from nextSpeakId; hand it the letter chosen here so
-        // the card moves with the count.
-        if (learnLangV == MorseCode)
-            nextSpeakId = speakId + 1;
-        DoPrint();
     }
+    // Morse Code moves two codes but counts three words.
+    if (learnLangV == MorseCode) {
+        learnId += 2;
+        speakId += 2;
+        if (learnId > LastMorseCodeId) {
+            learnId -= 12;
+            speakId -= 12;
+            wordNo -= 12;
+            put(Text17, 0);
+        }
+        wordNo += 3;
+        put(Text17, num(Text17) + 3);
+        put(Text21, num(Text17));
+        if (Check1.value == 1)
+            Label7.visible = true;
+    }
+    put(Text18, speakId);
+    put(Text19, speakId);
+    put(Text22, learnId);
+    // End of the cycle, text languages.
+    if (learnLangV < Russian && wordNo >= CycleLength) {
+        learnId = num(Text8);
+        speakId = num(Text3);
+        Label1.setCaption(text(learnId));
+        Label7.setCaption(text(speakId));
+        put(Text18, num(Text3));
+        put(Text19, num(Text3));
+        put(Text17, num(Text3));
+        put(Text22, num(Text8));
+        wordNo = 0;
+    }
+    if (learnLangV == MorseCode && wordNo >= CycleLength)
+        tabMorseCodeCycleEnd();
+    // Brings the position back to 1 after either wrap.
+    if (num(Text17) > wordNo)
+        put(Text17, 1);
+    Label8.setCaption(decimalText(static_cast<int>(Integer(num(Text17)))));
+    Label8.visible = true;
+    // DoPrint rebuilds both Morse ids from nextSpeakId; hand it the letter chosen here so the
+    // card moves with the count.
+    if (learnLangV == MorseCode)
+        nextSpeakId = speakId + 1;
+    DoPrint();
+}
+
+void frmDUseFlash::tabMorseCodeCycleEnd()
+{
+    learnId = num(Text8);
+    speakId = num(Text3);
+    wordNo = 0;
+    tickNo = 0;
+    Label1.setCaption(text(learnId));
+    Label7.setCaption(text(speakId));
+    put(Text18, speakId + 1);
+    put(Text19, speakId + 2);
+    put(Text22, learnId + 2);
+    put(Text17, speakId + 1);
 }
 
 void frmDUseFlash::cmdTabber_MouseUp(int /*button*/)

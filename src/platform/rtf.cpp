@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 
 namespace ct
@@ -296,18 +297,21 @@ private:
         while (m_pos < m_in.size() && isLetter(m_in[m_pos]))
             ++m_pos;
         const std::string_view word = m_in.substr(start, std::min(m_pos - start, MaxWordLetters));
-        bool hasParameter = false;
         bool negative = false;
-        long long value = 0;
         if (m_pos < m_in.size() && m_in[m_pos] == '-' && m_pos + 1 < m_in.size() && isDigit(m_in[m_pos + 1])) {
             negative = true;
             ++m_pos;
         }
-        while (m_pos < m_in.size() && isDigit(m_in[m_pos])) {
-            hasParameter = true;
-            value = std::min<long long>(value * 10 + (m_in[m_pos] - '0'), 1LL << 32);
+        const std::size_t digits = m_pos;
+        while (m_pos < m_in.size() && isDigit(m_in[m_pos]))
             ++m_pos;
-        }
+        const bool hasParameter = m_pos > digits;
+        // Digits only, so the one way to fail is a number too large: it holds at the cap.
+        constexpr long long Cap = 1LL << 32;
+        long long value = 0;
+        if (hasParameter && std::from_chars(m_in.data() + digits, m_in.data() + m_pos, value).ec != std::errc {})
+            value = Cap;
+        value = std::min(value, Cap);
         if (m_pos < m_in.size() && m_in[m_pos] == ' ')
             ++m_pos;
         const long long signedValue = negative ? -value : value;

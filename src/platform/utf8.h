@@ -2,36 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// UTF-8, the one text encoding inside the program: the help reader writes it, the headless
+// toolkit measures it, the replay driver repeats script lines in it, and the fuzzers check that
+// whatever reaches the screen is well-formed.
+
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ct
 {
 
 // The length of one code point's UTF-8 form.
-inline std::size_t utf8Bytes(char32_t c)
-{
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-}
+std::size_t utf8Bytes(char32_t c);
 
 // Appends the UTF-8 form of one code point.
-inline void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+void appendUtf8(std::string &out, char32_t c);
+
+// The length of the well-formed UTF-8 sequence at the start of text; 0 when there is none (a
+// stray continuation byte, an overlong form, a surrogate, a code point above U+10FFFF, a sequence
+// cut short, or no text at all).
+std::size_t utf8SequenceLength(std::string_view text);
+
+// Whether the whole text is well-formed UTF-8.
+bool isUtf8(std::string_view text);
+
+// The number of code points in UTF-8 text, as the headless toolkit measures a caption: every byte
+// that does not continue a sequence counts as one, so a stray byte counts too.
+std::size_t codePointCount(std::string_view text);
 
 } // namespace ct

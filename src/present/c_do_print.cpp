@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
 
-#include "present/card_geometry.h"
-
-#include <array>
+#include "resources/catalogue.h"
 
 namespace ct
 {
@@ -12,28 +10,20 @@ namespace ct
 namespace
 {
 
-struct CherokeeCardRow {
-    int bitmap;
-    Place picture;
-};
-
 // By cardPos 1..6.
 // clang-format off
-constexpr std::array<CherokeeCardRow, 6> CherokeeCards = {{
-    {101, {5900, 1700}},
-    {102, {5450, 650}},
-    {103, {5700, 700}},
-    {104, {5250, 2200}},
-    {105, {5350, 2150}},
-    {106, {6000, 2850}},
+constexpr CardTable CherokeeCards = {{
+    {.picture = Place{5900, 1700}},
+    {.picture = Place{5450,  650}},
+    {.picture = Place{5700,  700}},
+    {.picture = Place{5250, 2200}},
+    {.picture = Place{5350, 2150}},
+    {.picture = Place{6000, 2850}},
 }};
 // clang-format on
 
 constexpr int FirstPicture = 11;
 constexpr int PastLastPicture = 23;
-// The syllable name of picture n is catalogue id n + 174.
-constexpr int NameIdOffset = 174;
-constexpr int TagPaused = 16; // Text4, by PAUSE
 // The name sits this far below the top of the picture.
 constexpr int NameBelowPicture = 1500;
 
@@ -52,11 +42,7 @@ void frmDUseFlash::cDoPrint()
     cardPos = num(Text5);
     put(Text13, cherPicNo);
 
-    if (onCard(cardPos)) {
-        const CherokeeCardRow &row = CherokeeCards[static_cast<std::size_t>(cardPos - 1)];
-        Image1.bitmap = row.bitmap;
-        Picture1.move(row.picture.left, row.picture.top);
-    }
+    showCardAt(CherokeeCards);
 
     if (cherPicNo < FirstPicture)
         cherPicNo = FirstPicture;
@@ -73,17 +59,17 @@ void frmDUseFlash::cDoPrint()
     }
 
     // After PAUSE manual stepping goes on from where the timer stopped.
-    if (num(Text4) == TagPaused) {
+    if (num(Text4) == Text4::Paused) {
         cherPicNo = cherPicNo + tickNo;
         put(Text17, num(Text17) + tickNo);
         wordNo = wordNo + tickNo;
     }
-    put(Text4, 0);
+    put(Text4, Text4::None);
 
     if (cherPicNo >= PastLastPicture)
         cherPicNo = FirstPicture;
 
-    speakId = cherPicNo + NameIdOffset;
+    speakId = cherPicNo + NameOffset;
     Label7.setCaption(text(speakId));
     Picture1.loadPicture(cherokeePicture(cherPicNo));
 

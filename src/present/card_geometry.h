@@ -7,7 +7,10 @@
 
 #include "platform/controls.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 namespace ct
 {
@@ -17,6 +20,18 @@ struct Place {
     int left;
     int top;
 };
+
+// Where an operation puts the controls on one card place. A control without a place here stays
+// where it is.
+struct CardPlaces {
+    std::optional<Place> word = std::nullopt; // Label1
+    std::optional<int> wordWidth = std::nullopt; // Label1
+    std::optional<Place> picture = std::nullopt; // Picture1
+    std::optional<Place> translation = std::nullopt; // Label7
+};
+
+// One row per card place 1..6. Each operation keeps its own table.
+using CardTable = std::array<CardPlaces, 6>;
 
 // The colour of the index card in card bitmaps 102 to 106; labels and the picture box drawn over
 // the card take it from the first NEXT WORD click on.
@@ -32,6 +47,12 @@ inline int wholeHalf(int width)
 inline bool onCard(int cardPos)
 {
     return cardPos >= 1 && cardPos <= 6;
+}
+
+// The row of a card place; null for a place off the card.
+inline const CardPlaces *rowOf(const CardTable &table, int cardPos)
+{
+    return onCard(cardPos) ? &table[static_cast<std::size_t>(cardPos - 1)] : nullptr;
 }
 
 } // namespace ct

@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
 
-#include "present/card_geometry.h"
-
-#include <array>
+#include "resources/catalogue.h"
 
 namespace ct
 {
@@ -12,38 +10,19 @@ namespace ct
 namespace
 {
 
-struct RussianCardRow {
-    int bitmap;
-    Place picture;
-    Place translation;
-};
-
 // By cardPos 1..6.
 // clang-format off
-constexpr std::array<RussianCardRow, 6> RussianCards = {{
-    {101, {5600, 2200}, {5750, 3250}},
-    {102, {4450, 650},  {5550, 1550}},
-    {103, {4700, 1000}, {5350, 2000}},
-    {104, {5950, 2450}, {5400, 3350}},
-    {105, {4550, 2700}, {5400, 3800}},
-    {106, {4500, 3400}, {5950, 4550}},
+constexpr CardTable RussianCards = {{
+    {.picture = Place{5600, 2200}, .translation = Place{5750, 3250}},
+    {.picture = Place{4450,  650}, .translation = Place{5550, 1550}},
+    {.picture = Place{4700, 1000}, .translation = Place{5350, 2000}},
+    {.picture = Place{5950, 2450}, .translation = Place{5400, 3350}},
+    {.picture = Place{4550, 2700}, .translation = Place{5400, 3800}},
+    {.picture = Place{4500, 3400}, .translation = Place{5950, 4550}},
 }};
 // clang-format on
 
-// The translation of Russian picture n is catalogue id n + offset, by known language 0..4.
-// clang-format off
-constexpr std::array<int, 5> TranslationOffset = {
-    100, // English
-    112, // German
-    124, // Spanish
-    136, // French
-    148, // Italian
-};
-// clang-format on
-
-constexpr int Russian = 5;
 constexpr int PastLastPicture = 13;
-constexpr int TagRightButtonHeld = 4; // Text4, while the right button is down on NEXT WORD
 
 } // namespace
 
@@ -63,16 +42,11 @@ void frmDUseFlash::rDoPrint()
         cardPos = 1;
     ruShown = ruShown + 1;
 
-    if (onCard(cardPos)) {
-        const RussianCardRow &row = RussianCards[static_cast<std::size_t>(cardPos - 1)];
-        Image1.bitmap = row.bitmap;
-        Picture1.move(row.picture.left, row.picture.top);
-        Label7.move(row.translation.left, row.translation.top);
-    }
+    showCardAt(RussianCards);
 
     if (!showTranslation) {
         Label7.visible = false;
-    } else if (learnLangV == Russian && speakLangV >= 0 && speakLangV <= 4) {
+    } else if (learnLangV == Russian && speakLangV >= English && speakLangV <= Italian) {
         speakId = picNo + TranslationOffset[static_cast<std::size_t>(int(speakLangV))];
         Label7.setCaption(text(speakId));
     }
@@ -94,7 +68,7 @@ void frmDUseFlash::rDoPrint()
     if (shuffle && ruShown == 1)
         return;
 
-    if (num(Text4) == TagRightButtonHeld) {
+    if (num(Text4) == Text4::RightButtonHeld) {
         if (picNo == 10)
             Label7.top = 3300;
         Label7.visible = true;
@@ -102,6 +76,12 @@ void frmDUseFlash::rDoPrint()
         Label7.setCaption(text(speakId));
     }
 
+    drawRussianPicture();
+}
+
+// The picture of picNo under its translation, and the card's state into the registers.
+void frmDUseFlash::drawRussianPicture()
+{
     // Centred with the width of the picture the box holds now, before the new one is loaded.
     halfW = wholeHalf(Label7.width);
     midX = halfW + Label7.left;

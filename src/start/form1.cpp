@@ -70,16 +70,16 @@ void Form1::cmdDRip_Click()
     chooseLanguage(cboD2Lang.text, learnCode);
 
     // Settle the pairs the card window cannot show; each rule sees the ones before it.
-    if (speakCode == 5)
-        speakCode = 0;
-    if (learnCode == 7 && speakCode != 7)
-        speakCode = 7;
-    if (speakCode == 7 && learnCode != 7)
-        learnCode = 7;
-    if (learnCode == 6 && speakCode != 6)
-        speakCode = 6;
-    if (speakCode == 6 && learnCode != 6)
-        learnCode = 6;
+    if (speakCode == Russian)
+        speakCode = English;
+    if (learnCode == MorseCode && speakCode != MorseCode)
+        speakCode = MorseCode;
+    if (speakCode == MorseCode && learnCode != MorseCode)
+        learnCode = MorseCode;
+    if (learnCode == Cherokee && speakCode != Cherokee)
+        speakCode = Cherokee;
+    if (speakCode == Cherokee && learnCode != Cherokee)
+        learnCode = Cherokee;
 
     const LanguageConstants &known = Constants[static_cast<std::size_t>(int(speakCode))];
     const LanguageConstants &learned = Constants[static_cast<std::size_t>(int(learnCode))];

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
 
-#include "present/card_geometry.h"
+#include "resources/catalogue.h"
 
 #include <array>
 
@@ -12,48 +12,31 @@ namespace ct
 namespace
 {
 
-struct TickCardRow {
-    int bitmap;
-    Place word; // Label1, text languages and Morse Code
-    Place russianPicture; // Picture1, Russian
-    Place russianTranslation; // Label7, Russian
-};
-
-// Card positions of a tick, by cardPos 1..6.
+// Card positions of a tick, by cardPos 1..6: the word for the text languages and Morse Code, the
+// picture and its translation for Russian.
 // clang-format off
-constexpr std::array<TickCardRow, 6> TickCards = {{
-    {101, {6600, 2200}, {5600, 2200}, {5750, 3250}},
-    {102, {3650, 650},  {4450, 650},  {5550, 1550}},
-    {103, {1300, 1000}, {4700, 1000}, {5350, 2000}},
-    {104, {1100, 2850}, {5950, 2450}, {5400, 3350}},
-    {105, {1850, 2700}, {4550, 2700}, {5400, 3800}},
-    {106, {2500, 3400}, {4500, 3400}, {5950, 4550}},
+constexpr CardTable TextTickCards = {{
+    {.word = Place{6600, 2200}},
+    {.word = Place{3650,  650}},
+    {.word = Place{1300, 1000}},
+    {.word = Place{1100, 2850}},
+    {.word = Place{1850, 2700}},
+    {.word = Place{2500, 3400}},
+}};
+constexpr CardTable RussianTickCards = {{
+    {.picture = Place{5600, 2200}, .translation = Place{5750, 3250}},
+    {.picture = Place{4450,  650}, .translation = Place{5550, 1550}},
+    {.picture = Place{4700, 1000}, .translation = Place{5350, 2000}},
+    {.picture = Place{5950, 2450}, .translation = Place{5400, 3350}},
+    {.picture = Place{4550, 2700}, .translation = Place{5400, 3800}},
+    {.picture = Place{4500, 3400}, .translation = Place{5950, 4550}},
 }};
 // clang-format on
-
-constexpr int Russian = 5;
-constexpr int Cherokee = 6;
-constexpr int MorseCode = 7;
-
-constexpr int FlashingRequested = 15; // Text20
-constexpr int Stopped = 14; // Text20
-constexpr int PauseMark = 16; // Text4
-constexpr int TickMark = 17; // Text4
-constexpr int TickBackTag = 51; // Text6
-constexpr int TickAdvanceTag = 21; // Text7
-constexpr int TickCaller = 31; // Text21
 
 constexpr int TicksPerCycle = 12;
 constexpr int RussianPictures = 12;
 constexpr int CherokeeFirstPicture = 11;
 constexpr int CherokeePastLastPicture = 23;
-constexpr int CherokeeFirstName = 185;
-constexpr int CherokeeNameOffset = 174;
-
-const TickCardRow *rowOf(int cardPos)
-{
-    return onCard(cardPos) ? &TickCards[static_cast<std::size_t>(cardPos - 1)] : nullptr;
-}
 
 // NEXT WORD copies the learned list's first id into learnFirstV on every click, and that first
 // id (Text8) is never 0; nothing else writes learnFirstV. So 0 there means no NEXT WORD click has
@@ -76,7 +59,7 @@ int flashInterval(int sliderValue)
 
 void frmDUseFlash::Slider1_Change()
 {
-    put(Text20, FlashingRequested);
+    put(Text20, Text20::Timer);
     Check1.enabled = true;
     cmdNextL.enabled = false;
     cmdListn.enabled = false;
@@ -95,15 +78,15 @@ void frmDUseFlash::cmdTimer2_Click()
 {
     cmdNextL.enabled = false;
     cmdListn.enabled = false;
-    put(Text20, FlashingRequested);
+    put(Text20, Text20::Timer);
     Timer1.enabled = true;
 }
 
 void frmDUseFlash::cmdPause_Click()
 {
-    put(Text20, Stopped);
-    put(Text4, PauseMark);
-    put(Text21, 0);
+    put(Text20, Text20::Stop);
+    put(Text4, Text4::Paused);
+    put(Text21, Text21::Normal);
     Timer1.enabled = false;
     cmdNextL.enabled = true;
 }
@@ -114,11 +97,11 @@ void frmDUseFlash::Timer1_Timer()
     if (!nextWordHasRun(*this))
         return;
 
-    put(Text21, TickCaller);
+    put(Text21, Text21::Timer);
     cmdNextL.enabled = false;
     cmdPause.enabled = true;
 
-    if (num(Text20) == Stopped) {
+    if (num(Text20) == Text20::Stop) {
         Timer1.enabled = false;
         cmdNextL.enabled = true;
         put(Text5, cardPos);
@@ -126,10 +109,10 @@ void frmDUseFlash::Timer1_Timer()
     }
 
     Timer1.enabled = true;
-    put(Text4, TickMark);
-    put(Text6, TickBackTag);
-    put(Text7, TickAdvanceTag);
-    put(Text21, TickCaller);
+    put(Text4, Text4::Tick);
+    put(Text6, Text6::Tick);
+    put(Text7, Text7::Tick);
+    put(Text21, Text21::Timer);
 
     tickNo = tickNo + 1;
     picNo = num(Text8) + stepNo + tickNo - 1;
@@ -149,51 +132,57 @@ void frmDUseFlash::Timer1_Timer()
         clickNo = 0;
     }
 
-    const TickCardRow *row = rowOf(cardPos);
-    if (learnLangV == Russian) {
-        // The tick counts on from the manual position, so it can name pictures past the twelfth;
-        // they count round the twelve pictures, and the card routine gives each its translation.
-        picNo = 1 + (((picNo - 1) % RussianPictures) + RussianPictures) % RussianPictures;
-        put(Text22, picNo);
-        if (row) {
-            showCard(cardPos);
-            Picture1.move(row->russianPicture.left, row->russianPicture.top);
-            Label7.move(row->russianTranslation.left, row->russianTranslation.top);
-        }
-        Picture1.loadPicture(russianPictureOfTimer(picNo));
-        if (Check1.value == 1)
-            Label7.setCaption(text(speakId));
-        else
-            Label7.visible = false;
-        put(Text5, cardPos);
-        rDoPrint();
-    } else if (learnLangV == Cherokee) {
-        if (cherPicNo >= CherokeePastLastPicture) {
-            cherPicNo = CherokeeFirstPicture;
-            speakId = CherokeeFirstName;
-            stepNo = 1;
-        }
-        speakId = cherPicNo + CherokeeNameOffset;
-        put(Text5, cardPos);
-        put(Text4, TickMark); // keeps the catch-up after PAUSE from firing
-        cDoPrint();
-    } else if (learnLangV < Russian || learnLangV == MorseCode) {
-        if (row) {
-            showCard(cardPos);
-            Label1.move(row->word.left, row->word.top);
-        }
-        learnId = learnFirstV + tickNo;
-        Label1.setCaption(text(learnId));
-        if (Check1.value == 1) {
-            speakId = speakFirstV + tickNo;
-            Label7.setCaption(text(speakId));
-        } else {
-            Label7.visible = false;
-        }
-        DoPrint();
-    }
+    if (learnLangV == Russian)
+        tickRussianCard();
+    else if (learnLangV == Cherokee)
+        tickCherokeeCard();
+    else if (learnLangV < Russian || learnLangV == MorseCode)
+        tickTextCard();
 
     put(Text5, cardPos);
+}
+
+void frmDUseFlash::tickRussianCard()
+{
+    // The tick counts on from the manual position, so it can name pictures past the twelfth; they
+    // count round the twelve pictures, and the card routine gives each its translation.
+    picNo = 1 + (((picNo - 1) % RussianPictures) + RussianPictures) % RussianPictures;
+    put(Text22, picNo);
+    showCardAt(RussianTickCards);
+    Picture1.loadPicture(russianPictureOfTimer(picNo));
+    if (Check1.value == 1)
+        Label7.setCaption(text(speakId));
+    else
+        Label7.visible = false;
+    put(Text5, cardPos);
+    rDoPrint();
+}
+
+void frmDUseFlash::tickCherokeeCard()
+{
+    if (cherPicNo >= CherokeePastLastPicture) {
+        cherPicNo = CherokeeFirstPicture;
+        speakId = FirstNameId;
+        stepNo = 1;
+    }
+    speakId = cherPicNo + NameOffset;
+    put(Text5, cardPos);
+    put(Text4, Text4::Tick); // keeps the catch-up after PAUSE from firing
+    cDoPrint();
+}
+
+void frmDUseFlash::tickTextCard()
+{
+    showCardAt(TextTickCards);
+    learnId = learnFirstV + tickNo;
+    Label1.setCaption(text(learnId));
+    if (Check1.value == 1) {
+        speakId = speakFirstV + tickNo;
+        Label7.setCaption(text(speakId));
+    } else {
+        Label7.visible = false;
+    }
+    DoPrint();
 }
 
 } // namespace ct

@@ -3,6 +3,7 @@
 #include "cardwindow/frmDUseFlash.h"
 #include "headless/headless_toolkit.h"
 #include "start/form1.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 namespace
 {
 
+using ct::test::PrintTo;
+using ct::test::RowName;
+
 using ct::frmDUseFlash;
 
 // EXIT and the card window's close box both end the run at once, also while the timer flashes.
@@ -20,12 +24,6 @@ struct Ending {
     void (*end)(frmDUseFlash &);
     int timerInterval; // set as the speed slider would before the end
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Ending &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const Ending Endings[] = {
     {"exit_clicked", [](frmDUseFlash &c) { c.click(c.cmdExit); }, 0},
@@ -59,7 +57,7 @@ TEST_P(EndOfRun, unloads_both_windows)
     EXPECT_FALSE(form1.card);
 }
 
-INSTANTIATE_TEST_SUITE_P(CardWindow, EndOfRun, testing::ValuesIn(Endings), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CardWindow, EndOfRun, testing::ValuesIn(Endings), RowName());
 
 TEST(EndOfRun, language_window_close_box_after_ok_changes_nothing)
 {

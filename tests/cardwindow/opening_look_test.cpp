@@ -5,6 +5,8 @@
 #include "headless/headless_toolkit.h"
 #include "start/form1.h"
 #include "start/language_layout.h"
+#include "support/card_session.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +22,24 @@
 namespace
 {
 
+using ct::test::PrintTo;
+using ct::test::RowName;
+
 using ct::frmDUseFlash;
 
 // The card window as OK leaves it for a German speaker learning Morse Code.
-class OpenedCardWindow
-{
-public:
-    OpenedCardWindow()
-    {
-        form1.cboDUlang.text = "German";
-        form1.cboD2Lang.text = "Morse Code";
-        form1.cmdDRip_Click();
-    }
-    frmDUseFlash &card() { return *form1.card; }
-
-    ct::HeadlessToolkit toolkit;
-    ct::Form1 form1 {toolkit};
+struct OpenedCardWindow : ct::test::CardSession {
+    OpenedCardWindow() : CardSession("German", "Morse Code") { }
 };
+
+template<class Kind, class... Kinds>
+constexpr bool isOneOf = (std::is_same_v<Kind, Kinds> || ...);
 
 // The kinds of control a user works with the keyboard.
 template<class Window, class Kind>
 constexpr bool takesKeysFor(Kind Window::*)
 {
-    return std::is_same_v<Kind,
-               ct::CommandButton> || std::is_same_v<Kind, ct::CheckBox> || std::is_same_v<Kind, ct::Slider> || std::is_same_v<Kind, ct::ComboBox> || std::is_same_v<Kind, ct::RichTextBox>;
+    return isOneOf<Kind, ct::CommandButton, ct::CheckBox, ct::Slider, ct::ComboBox, ct::RichTextBox>;
 }
 
 template<class Window, class Kind>
@@ -128,7 +124,7 @@ TEST(OpeningLook, tab_chain_of_the_card_window)
 TEST(OpeningLook, card_window_models_open_as_their_rows_say)
 {
     OpenedCardWindow w;
-    const frmDUseFlash &card = w.card();
+    const frmDUseFlash &card = w.w();
     const std::vector<ct::ConstNamedControl> controls = card.controls();
     ASSERT_EQ(controls.size(), ct::CardLayout.size());
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -187,12 +183,6 @@ struct LabelLook {
     ct::Alignment alignment;
 };
 
-// Test names and failure messages show the row by its name.
-void PrintTo(const LabelLook &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 const ct::Rgb DesignYellow {255, 255, 128};
 
 const LabelLook LabelLooks[] = {
@@ -211,7 +201,7 @@ TEST_P(OpeningLabelLook, label_has_its_font_and_colour)
 {
     OpenedCardWindow w;
     const LabelLook &look = GetParam();
-    const auto ref = find(w.card(), look.name);
+    const auto ref = find(w.w(), look.name);
     ASSERT_TRUE(ref);
     const ct::Label &label = *std::get<ct::Label *>(*ref);
     EXPECT_EQ(label.backColor, look.backColor);
@@ -220,12 +210,12 @@ TEST_P(OpeningLabelLook, label_has_its_font_and_colour)
     EXPECT_FALSE(label.autoSize());
 }
 
-INSTANTIATE_TEST_SUITE_P(CardWindow, OpeningLabelLook, testing::ValuesIn(LabelLooks), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CardWindow, OpeningLabelLook, testing::ValuesIn(LabelLooks), RowName());
 
 TEST(OpeningLook, window_and_the_other_controls)
 {
     OpenedCardWindow w;
-    frmDUseFlash &card = w.card();
+    frmDUseFlash &card = w.w();
     EXPECT_EQ(card.window.caption, "Vocarta Demo!");
     EXPECT_TRUE(card.window.visible);
     EXPECT_EQ((std::vector<int> {card.window.left, card.window.top, card.window.width, card.window.height}), (std::vector<int> {150, 195, 12915, 7875}));
@@ -255,7 +245,7 @@ TEST(OpeningLook, registers_hold_the_choice_and_nothing_else)
 {
     OpenedCardWindow w;
     std::vector<std::string> texts;
-    for (const ct::TextField *reg : w.card().registers())
+    for (const ct::TextField *reg : w.w().registers())
         texts.push_back(reg->text);
     const std::vector<std::string> expected = {"7", "7", "161", "", "", "", "", "173", "", "370", "117", "12", "", "", "", "", "", "", "", "", "", ""};
     EXPECT_EQ(texts, expected);

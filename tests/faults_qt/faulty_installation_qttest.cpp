@@ -50,7 +50,20 @@ namespace fs = std::filesystem;
 
 // More than any run of this program needs by far; a picture decoded at the size a damaged header
 // claims (60000 x 60000 pixels) would need gigabytes.
+#if defined(__SANITIZE_ADDRESS__)
+#define CT_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CT_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef CT_ADDRESS_SANITIZER
+// AddressSanitizer keeps freed blocks in a quarantine of 256 MiB and adds its shadow memory, so
+// the same run peaks higher; still far below a picture decoded at a damaged header's size.
+constexpr long long MemoryLimitKiB = 1024 * 1024;
+#else
 constexpr long long MemoryLimitKiB = 500 * 1024;
+#endif
 
 const fs::path RussianFirst = "QuillmarkDemo/VOCA!-Demo/RDemo/1.JPG";
 const fs::path CherokeeFirst = "QuillmarkDemo/VOCA!-Demo/CDemo/11.JPG";

@@ -3,7 +3,8 @@
 // The help page stays over the card until NEXT WORD, BACK, TAB or MAKE LIST closes it.
 #include "cardwindow/frmDUseFlash.h"
 #include "headless/headless_toolkit.h"
-#include "start/form1.h"
+#include "support/card_session.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@ namespace ct
 {
 namespace
 {
+
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 struct HidingCase {
     const char *name;
@@ -28,13 +32,10 @@ class HelpHiding : public ::testing::TestWithParam<HidingCase>
 TEST_P(HelpHiding, OnlyTheFourStepsCloseThePage)
 {
     const HidingCase &row = GetParam();
-    HeadlessToolkit toolkit;
-    Form1 form(toolkit);
-    form.cboDUlang.text = "English";
-    form.cboD2Lang.text = "German";
-    form.cmdDRip_Click();
-    ASSERT_NE(form.card, nullptr);
-    frmDUseFlash &card = *form.card;
+    test::CardSession s("English", "German");
+    HeadlessToolkit &toolkit = s.tk;
+    ASSERT_NE(s.form.card, nullptr);
+    frmDUseFlash &card = s.w();
     card.cmdNextL_Click();
     card.cmdNextL_Click();
     toolkit.queueAnswer("P");
@@ -61,7 +62,7 @@ const HidingCase HidingCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Handlers, HelpHiding, ::testing::ValuesIn(HidingCases), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, HelpHiding, ::testing::ValuesIn(HidingCases), RowName());
 
 } // namespace
 } // namespace ct

@@ -3,6 +3,7 @@
 // The nine help pages HELP opens: each is found at its installation path and reads without error.
 #include "platform/paths.h"
 #include "platform/rtf.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@ namespace ct
 {
 namespace
 {
+
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 struct PageCase {
     const char *name;
@@ -68,7 +72,7 @@ const PageCase PageCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Pages, HelpPage, ::testing::ValuesIn(PageCases), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, HelpPage, ::testing::ValuesIn(PageCases), RowName());
 
 } // namespace
 } // namespace ct

@@ -4,6 +4,8 @@
 #include "cardwindow/frmDUseFlash.h"
 #include "headless/headless_toolkit.h"
 #include "start/form1.h"
+#include "support/card_session.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,9 @@ namespace ct
 {
 namespace
 {
+
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 const std::string Prompt = "Would you like Program Help or Language Help? Type P for Program or L for Language";
 const std::string Folder = "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\";
@@ -76,7 +81,7 @@ const AnswerCase AnswerCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Answers, HelpAnswer, ::testing::ValuesIn(AnswerCases), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, HelpAnswer, ::testing::ValuesIn(AnswerCases), RowName());
 
 // Cancel leaves the viewer as it was, shown or hidden, with the page it had.
 TEST(HelpCancel, KeepsVisibilityAndPage)
@@ -88,7 +93,7 @@ TEST(HelpCancel, KeepsVisibilityAndPage)
         // A whole string moved in, not a literal assigned: GCC 12 at -O3 takes the literal's
         // copy inside this loop for an overlapping memcpy and warns with a false -Wrestrict
         // (GCC bug 105329).
-        card.Text2.text = std::string("1");
+        card.Text2.text = decimalText(German);
         toolkit.queueAnswer("L");
         card.cmdOpenItem_Click();
         card.RichTextBox1.visible = shown;
@@ -107,7 +112,7 @@ TEST(HelpWhileShown, LoadsTheNewPage)
 {
     HeadlessToolkit toolkit;
     frmDUseFlash card(toolkit, nullptr);
-    card.Text2.text = "1";
+    card.Text2.text = decimalText(German);
     toolkit.queueAnswer("P");
     card.cmdOpenItem_Click();
     ASSERT_EQ(card.RichTextBox1.file(), ProgramPage);
@@ -133,14 +138,11 @@ TEST(HelpBeforeNextWord, FollowsTheLanguageChoice)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.learn);
-        HeadlessToolkit toolkit;
-        Form1 form(toolkit);
-        form.cboDUlang.text = "English";
-        form.cboD2Lang.text = row.learn;
-        form.cmdDRip_Click();
+        test::CardSession s("English", row.learn);
+        const Form1 &form = s.form;
         ASSERT_NE(form.card, nullptr);
 
-        toolkit.queueAnswer("L");
+        s.tk.queueAnswer("L");
         form.card->cmdOpenItem_Click();
 
         EXPECT_TRUE(form.card->RichTextBox1.visible);

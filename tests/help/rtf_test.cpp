@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages' RTF reader: what it keeps, what it skips, and how it survives broken input.
 #include "platform/rtf.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@ namespace ct
 {
 namespace
 {
+
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 using namespace std::string_literals;
 
@@ -84,7 +88,7 @@ const ReadCase ReadCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RtfRead, ::testing::ValuesIn(ReadCases), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fixtures, RtfRead, ::testing::ValuesIn(ReadCases), RowName());
 
 TEST(RtfFormat, KeepsParagraphAndCharacterFormatting)
 {
@@ -239,11 +243,6 @@ struct CapCase {
     bool cut = true; // the page is too long, and says so
 };
 
-void PrintTo(const CapCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 class RtfCaps : public ::testing::TestWithParam<CapCase>
 {
 };
@@ -269,7 +268,7 @@ const CapCase CapCases[] = {
     {"lone_surrogate_ends_full_paragraph", "{\\rtf1 " + std::string(RtfMaxParagraphBytes - 1, 'a') + "\\u-10179?\\par}", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(RtfBounds, RtfCaps, ::testing::ValuesIn(CapCases), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(RtfBounds, RtfCaps, ::testing::ValuesIn(CapCases), RowName());
 
 TEST(RtfFile, UnreadableFilesSayWhy)
 {

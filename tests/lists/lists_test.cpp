@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "card_run.h"
+#include "support/card_session.h"
+#include "support/card_words.h"
+#include "support/rows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@ namespace ct::test
 {
 namespace
 {
+
+using ct::test::PrintTo;
 
 using testing::IsEmpty;
 
@@ -38,7 +42,7 @@ bool operator==(const Shown &a, const Shown &b)
     return a.word == b.word && a.translation == b.translation && a.message == b.message;
 }
 
-Shown shownOn(CardRun &run)
+Shown shownOn(CardSession &run)
 {
     frmDUseFlash &w = run.w();
     Shown s;
@@ -66,11 +70,6 @@ struct ListCase {
     std::vector<Shown> clicks; // one per MAKE LIST click
     bool buttonEnabledAtEnd;
 };
-
-void PrintTo(const ListCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const std::vector<ListCase> ListCases = {
     {"english_word4_count3", "German", "English", true, 4, "3",
@@ -107,9 +106,9 @@ class ListSequence : public testing::TestWithParam<ListCase>
 TEST_P(ListSequence, ShowsTheListWordsInOrder)
 {
     const ListCase &row = GetParam();
-    CardRun run(row.speak, row.learn);
+    CardSession run(row.speak, row.learn);
     run.w().Check1.value = row.showTranslation ? 1 : 0;
-    run.next(row.nextClicks);
+    run.nextWord(row.nextClicks);
     run.tk.takeDialogs();
 
     for (std::size_t i = 0; i < row.clicks.size(); ++i) {
@@ -137,11 +136,6 @@ struct RefusedCase {
     std::string answer;
 };
 
-void PrintTo(const RefusedCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 const std::vector<RefusedCase> RefusedCases = {
     {"cancel_or_empty", ""},
     {"blanks", "   "},
@@ -162,8 +156,8 @@ class RefusedCount : public testing::TestWithParam<RefusedCase>
 
 TEST_P(RefusedCount, LeavesTheWindowAsItWas)
 {
-    CardRun run("English", "German");
-    run.next(4);
+    CardSession run("English", "German");
+    run.nextWord(4);
     run.tk.takeDialogs();
     const WindowState before = stateOf(run.w());
 
@@ -193,11 +187,6 @@ struct CountCase {
     bool tooLong;
 };
 
-void PrintTo(const CountCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 const std::vector<CountCase> CountCases = {
     {"whole", "3", 3, false},
     {"leading_blank", " 3", 3, false},
@@ -218,8 +207,8 @@ class AcceptedCount : public testing::TestWithParam<CountCase>
 TEST_P(AcceptedCount, MakesAListOfThatLength)
 {
     const CountCase &row = GetParam();
-    CardRun run("English", "German");
-    run.next(4);
+    CardSession run("English", "German");
+    run.nextWord(4);
     run.tk.takeDialogs();
 
     run.makeList(row.answer);
@@ -241,7 +230,7 @@ TEST(ListBeforeFirstCard, MakeListDoesNothing)
 {
     for (const char *learn : {"German", "Russian", "Cherokee", "Morse Code"}) {
         SCOPED_TRACE(learn);
-        CardRun run("English", learn);
+        CardSession run("English", learn);
         const WindowState before = stateOf(run.w());
         run.makeList("3");
         EXPECT_THAT(run.tk.takeDialogs(), IsEmpty());
@@ -260,13 +249,13 @@ TEST(ListCount, SixteenIsTakenAsThePauseMark)
     };
     for (const Row &row : {Row {"fifteen", "15", "WAS", 1}, Row {"sixteen", "16", "WO", 3}}) {
         SCOPED_TRACE(row.name);
-        CardRun run("English", "German");
-        run.next(1);
+        CardSession run("English", "German");
+        run.nextWord(1);
         run.w().tickNo = 2;
         run.makeList(row.answer);
         EXPECT_EQ(run.w().Label1.caption(), row.word);
         EXPECT_EQ(int(run.w().wordNo), row.wordNo);
-        EXPECT_EQ(run.w().Text4.text, "0");
+        EXPECT_EQ(run.w().Text4.text, decimalText(Text4::None));
     }
 }
 
@@ -283,11 +272,6 @@ struct AgainCase {
     std::vector<Shown> clicks; // the second list
     int offsetAfterFirstClick;
 };
-
-void PrintTo(const AgainCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const std::vector<AgainCase> AgainCases = {
     {"english_offset_carries_on", "German", "English", 1, "4", {"WHY", "WARUM"},
@@ -316,9 +300,9 @@ class ListAgain : public testing::TestWithParam<AgainCase>
 TEST_P(ListAgain, AsksAgainAndCountsOn)
 {
     const AgainCase &row = GetParam();
-    CardRun run(row.speak, row.learn);
+    CardSession run(row.speak, row.learn);
     run.w().Check1.value = 1;
-    run.next(4);
+    run.nextWord(4);
     run.makeList("3");
     for (int i = 1; i < row.firstListClicks; ++i)
         run.listStep();
@@ -332,12 +316,12 @@ TEST_P(ListAgain, AsksAgainAndCountsOn)
     EXPECT_TRUE(w.cmdNextL.enabled);
     EXPECT_TRUE(w.cmdTimer2.enabled);
     EXPECT_FALSE(w.Timer1.enabled);
-    EXPECT_EQ(w.Text20.text, "14");
-    EXPECT_EQ(w.Text16.text, "5");
+    EXPECT_EQ(w.Text20.text, decimalText(Text20::Stop));
+    EXPECT_EQ(w.Text16.text, decimalText(Text16::List));
     EXPECT_EQ(int(w.listBaseId), 0);
     EXPECT_EQ(int(w.listBaseSpeakId), 0);
 
-    run.next();
+    run.nextWord();
     run.tk.takeDialogs();
     EXPECT_EQ(shownOn(run), row.cycleWord);
     for (std::size_t i = 0; i < row.clicks.size(); ++i) {
@@ -361,16 +345,16 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListAgain, testing::ValuesIn(AgainCases), RowNam
 // and goes on from there.
 TEST(CherokeeListAgain, PastTheLastPictureStartsAtTheBase)
 {
-    CardRun run("Cherokee", "Cherokee");
+    CardSession run("Cherokee", "Cherokee");
     frmDUseFlash &w = run.w();
     w.Check1.value = 1;
-    run.next(2);
+    run.nextWord(2);
     run.makeList("9");
     for (int i = 1; i < 8; ++i)
         run.listStep();
     ASSERT_EQ(int(w.listOffset), 8);
     run.click(w.cmdXList);
-    run.next(8);
+    run.nextWord(8);
     run.tk.takeDialogs();
 
     run.makeList("1");

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monkey.h"
-#include "platform/utf8.h"
+
+#include "answers.h"
 #include "replay.h"
 
+#include "platform/utf8.h"
 #include "resources/catalogue.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +24,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <unordered_set>
-#include <variant>
 
 namespace ct::monkey
 {
@@ -46,39 +48,15 @@ constexpr std::string_view ListMessage = "Listcount exceeds end of list. Please 
 // Exit status of a child whose run found a fault in the state (a crash ends it otherwise).
 constexpr int FaultStatus = 10;
 
-int parseInt(std::string_view text)
+// The whole number a text is, written as digits after an optional minus sign; nothing for any
+// other text.
+std::optional<long long> wholeNumber(std::string_view text)
 {
-    int value = 0;
-    bool negative = false;
-    std::size_t i = 0;
-    if (!text.empty() && text[0] == '-') {
-        negative = true;
-        i = 1;
-    }
-    if (i == text.size())
-        throw std::invalid_argument("bad number " + std::string(text));
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9' || value > 100000)
-            throw std::invalid_argument("bad number " + std::string(text));
-        value = value * 10 + (text[i] - '0');
-    }
-    return negative ? -value : value;
-}
-
-Control *controlOf(const ControlRef &ref)
-{
-    return std::visit([](auto *c) -> Control * { return c; }, ref);
-}
-
-bool isDecimalInteger(std::string_view text)
-{
-    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (i == text.size())
-        return false;
-    for (; i < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    return true;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 const std::unordered_set<std::string_view> &catalogueTexts()
@@ -98,7 +76,7 @@ bool showsShippedPicture(const frmDUseFlash &card, int learnCode)
 {
     const std::string &file = card.Picture1.file();
     bool shipped = false;
-    if (learnCode == 5) {
+    if (learnCode == Russian) {
         for (int n = 1; n <= 12; ++n)
             shipped = shipped || file == frmDUseFlash::russianPicture(n) || file == frmDUseFlash::russianPictureOfTimer(n);
     } else {
@@ -179,13 +157,13 @@ std::string languageText(std::mt19937_64 &random)
     return garbage(random);
 }
 
-std::vector<std::string> languageEvents(Driver &driver, std::mt19937_64 &random, std::uint64_t seed, int session)
+std::vector<std::string> languageEvents(Session &session, std::mt19937_64 &random, std::uint64_t seed, int sessionNo)
 {
-    const Form1 &form1 = driver.form1();
+    const Form1 &form1 = session.form1();
     const bool untouched = form1.cboDUlang.text == "Language You Speak?" && form1.cboD2Lang.text == "Language To Learn?";
     if (untouched && chance(random, 0.95)) {
         // Seeds walk through all 64 pairs of the two lists, so every combination is chosen.
-        const std::uint64_t pair = seed + static_cast<std::uint64_t>(session) * 37;
+        const std::uint64_t pair = seed + static_cast<std::uint64_t>(sessionNo) * 37;
         std::vector<std::string> lines;
         if (!chance(random, 0.05))
             lines.push_back("speak " + std::string(LanguageNames[(pair / 8) % 8]));
@@ -204,39 +182,38 @@ std::vector<std::string> languageEvents(Driver &driver, std::mt19937_64 &random,
     return {"close Form1"};
 }
 
-std::vector<std::string> reachableOf(Driver &driver, const auto &names)
+std::vector<std::string> reachableOf(const Session &session, const auto &names)
 {
     std::vector<std::string> out;
     for (std::string_view name : names)
-        if (driver.reachable(name))
+        if (session.reachable(name))
             out.emplace_back(name);
     return out;
 }
 
-std::string answerLine(std::mt19937_64 &random)
+std::string drawAnswer(std::mt19937_64 &random)
 {
-    const std::string &text = pick(random, answerTable());
-    return text.empty() ? std::string("answer") : "answer " + text;
+    return answerLine(pick(random, answerTable()));
 }
 
-std::vector<std::string> cardEvents(Driver &driver, std::mt19937_64 &random)
+std::vector<std::string> cardEvents(Session &session, std::mt19937_64 &random)
 {
     // A run can reach a state where no button moves on (a list made after PAUSE, then the
     // slider moved: only HELP and EXIT are left and the timer is off). A user would soon leave.
-    bool stuck = !driver.timerCanTick();
+    bool stuck = !session.timerCanTick();
     for (std::string_view name : PracticeButtons)
-        stuck = stuck && (name == "cmdOpenItem" || !driver.reachable(name));
+        stuck = stuck && (name == "cmdOpenItem" || !session.reachable(name));
 
     // The end of a session: EXIT, or the card window's close box.
     if (chance(random, stuck ? 0.2 : 1.0 / 1500)) {
-        if (chance(random, 0.7) && driver.reachable("cmdExit"))
+        if (chance(random, 0.7) && session.reachable("cmdExit"))
             return {chance(random, 0.5) ? "click cmdExit" : "key cmdExit"};
         return {"close frmDUseFlash"};
     }
 
     enum Category { Click, Key, Press, Release, Check, Move, Tick };
     // Ticks come often while the timer runs, as they would between a user's clicks.
-    const std::vector<int> weights = {30, 8, 10, 10, 6, 5, driver.timerCanTick() ? 25 : 0};
+    const std::vector<int> weights = {30, 8, 10, 10, 6, 5, session.timerCanTick() ? 25 : 0};
     std::discrete_distribution<int> category(weights.begin(), weights.end());
     for (int attempt = 0; attempt < 16; ++attempt) {
         const int drawn = category(random);
@@ -249,7 +226,7 @@ std::vector<std::string> cardEvents(Driver &driver, std::mt19937_64 &random)
             std::vector<std::string> targets;
             std::vector<int> targetWeights;
             for (std::size_t i = 0; i < PracticeButtons.size(); ++i) {
-                if (driver.reachable(PracticeButtons[i])) {
+                if (session.reachable(PracticeButtons[i])) {
                     targets.emplace_back(PracticeButtons[i]);
                     targetWeights.push_back(PracticeWeights[i]);
                 }
@@ -260,16 +237,16 @@ std::vector<std::string> cardEvents(Driver &driver, std::mt19937_64 &random)
             const std::string line = (withMouse ? "click " : "key ") + target;
             // The input boxes of MAKE LIST and HELP read the answers queued before them.
             if ((target == "cmdListn" || target == "cmdOpenItem") && chance(random, 0.85))
-                return {answerLine(random), line};
+                return {drawAnswer(random), line};
             return {line};
         }
         case Press:
         case Release: {
             static const std::vector<std::string> held = {"cmdNextL", "cmdTabber"};
-            std::vector<std::string> targets = reachableOf(driver, CardButtons);
+            std::vector<std::string> targets = reachableOf(session, CardButtons);
             if (targets.empty())
                 continue;
-            const std::vector<std::string> favourite = reachableOf(driver, held);
+            const std::vector<std::string> favourite = reachableOf(session, held);
             const std::string &target = !favourite.empty() && chance(random, 0.8) ? pick(random, favourite) : pick(random, targets);
             static const std::vector<int> buttons = {2, 2, 2, 1, 1, 4};
             const int button = pick(random, buttons);
@@ -277,13 +254,13 @@ std::vector<std::string> cardEvents(Driver &driver, std::mt19937_64 &random)
         }
         case Check: {
             static const std::vector<std::string> boxes = {"Check1", "Check2"};
-            const std::vector<std::string> targets = reachableOf(driver, boxes);
+            const std::vector<std::string> targets = reachableOf(session, boxes);
             if (targets.empty())
                 continue;
             return {"check " + pick(random, targets) + (chance(random, 0.5) ? " 1" : " 0")};
         }
         case Move:
-            if (!driver.reachable("Slider1"))
+            if (!session.reachable("Slider1"))
                 continue;
             return {"slider " + std::to_string(std::uniform_int_distribution<int>(0, 10)(random))};
         case Tick:
@@ -382,13 +359,13 @@ ChildEnd inChild(unsigned seconds, bool quiet, const std::function<int(int fd)> 
     return end;
 }
 
-// Runs lines through a fresh driver, checking after each; reports a fault on fd.
+// Runs lines on a fresh session, checking after each; reports a fault on fd.
 int runLines(const std::vector<std::string> &lines, const std::filesystem::path &dataDir, int fd)
 {
-    Driver driver(dataDir);
+    Session session(dataDir);
     for (const std::string &line : lines) {
-        driver.run(line);
-        if (const std::optional<Fault> fault = checkState(driver)) {
+        runLine(session, line);
+        if (const std::optional<Fault> fault = checkState(session)) {
             writeAll(fd, "F " + fault->kind + "\t" + fault->detail + "\n");
             return FaultStatus;
         }
@@ -415,288 +392,11 @@ bool failsTheSame(const Outcome &failure, const std::vector<std::string> &lines,
     return true;
 }
 
-} // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-Driver::Driver(const std::filesystem::path &dataDir) : m_toolkit(dataDir), m_form1(m_toolkit) { }
-
-bool Driver::cardShown() const
+// What a child's messages tell of its run: the session it was in, the lines of that session,
+// the fault it found, the events it ran.
+Outcome outcomeOf(const std::string &messages)
 {
-    const frmDUseFlash *card = m_form1.card.get();
-    return m_form1.running && card && !card->unloaded && card->window.visible;
-}
-
-bool Driver::timerCanTick() const
-{
-    const frmDUseFlash *card = m_form1.card.get();
-    return m_form1.running && card && !card->unloaded && card->Timer1.enabled && card->Timer1.interval > 0;
-}
-
-bool Driver::reachable(std::string_view name)
-{
-    if (!m_form1.running)
-        return false;
-    if (name == "cmdDRip")
-        return m_form1.window.visible && m_form1.cmdDRip.visible && m_form1.cmdDRip.enabled;
-    if (!cardShown())
-        return false;
-    const ControlRef *found = findCardControl(name);
-    if (!found || std::holds_alternative<Timer *>(*found))
-        return false;
-    const Control *control = controlOf(*found);
-    if (!control->visible || !control->enabled)
-        return false;
-    const Frame *frame = m_form1.card->frameOf(name);
-    return !frame || (frame->visible && frame->enabled);
-}
-
-const ControlRef *Driver::findCardControl(std::string_view name)
-{
-    frmDUseFlash *card = m_form1.card.get();
-    if (!card)
-        return nullptr;
-    if (card != m_listed) {
-        m_controls = card->controls();
-        m_listed = card;
-    }
-    for (const NamedControl &c : m_controls)
-        if (c.name == name)
-            return &c.control;
-    return nullptr;
-}
-
-CommandButton *Driver::cardButton(std::string_view name)
-{
-    const ControlRef *found = findCardControl(name);
-    if (!found || !std::holds_alternative<CommandButton *>(*found))
-        throw std::invalid_argument("not a button: " + std::string(name));
-    return std::get<CommandButton *>(*found);
-}
-
-// A click is MouseDown, MouseUp and Click, each only while the button can still be reached.
-void Driver::clickButton(std::string_view name, bool withMouse)
-{
-    const bool languageWindow = name == "cmdDRip";
-    if (withMouse && !languageWindow) {
-        m_form1.card->mouseDown(*cardButton(name), 1);
-        afterEvent();
-        if (!reachable(name))
-            return;
-        m_form1.card->mouseUp(*cardButton(name), 1);
-        afterEvent();
-        if (!reachable(name))
-            return;
-    }
-    if (languageWindow)
-        m_form1.cmdDRip_Click();
-    else
-        m_form1.card->click(*cardButton(name));
-    afterEvent();
-}
-
-bool Driver::run(std::string_view line)
-{
-    const auto [command, rest] = splitScriptLine(line);
-    const std::vector<std::string_view> args = scriptWords(rest);
-    const auto need = [&](std::size_t n) {
-        if (args.size() != n)
-            throw std::invalid_argument("wrong arguments: " + std::string(line));
-    };
-
-    if (command == "speak" || command == "learn") {
-        if (!m_form1.running)
-            return false;
-        (command == "speak" ? m_form1.cboDUlang : m_form1.cboD2Lang).text = std::string(rest);
-        return true;
-    }
-    if (command == "ok" || command == "click" || command == "key") {
-        const std::string name = command == "ok" ? "cmdDRip" : (need(1), std::string(args[0]));
-        if (!reachable(name))
-            return false;
-        clickButton(name, command != "key");
-        return true;
-    }
-    if (command == "press" || command == "release") {
-        need(2);
-        const int button = parseInt(args[1]);
-        if (!reachable(args[0]))
-            return false;
-        if (args[0] != "cmdDRip") {
-            if (command == "press")
-                m_form1.card->mouseDown(*cardButton(args[0]), button);
-            else
-                m_form1.card->mouseUp(*cardButton(args[0]), button);
-        }
-        afterEvent();
-        return true;
-    }
-    if (command == "check") {
-        need(2);
-        if (!reachable(args[0]))
-            return false;
-        const ControlRef *found = findCardControl(args[0]);
-        if (!std::holds_alternative<CheckBox *>(*found))
-            throw std::invalid_argument("not a check box: " + std::string(line));
-        std::get<CheckBox *>(*found)->value = parseInt(args[1]);
-        afterEvent();
-        return true;
-    }
-    if (command == "slider") {
-        need(1);
-        if (!reachable("Slider1"))
-            return false;
-        m_form1.card->Slider1.userMove(parseInt(args[0]));
-        afterEvent();
-        return true;
-    }
-    if (command == "tick") {
-        if (!timerCanTick())
-            return false;
-        m_form1.card->Timer1_Timer();
-        afterEvent();
-        return true;
-    }
-    if (command == "answer") {
-        if (!m_form1.running)
-            return false;
-        m_toolkit.queueAnswer(std::string(rest));
-        return true;
-    }
-    if (command == "close") {
-        need(1);
-        if (!m_form1.running)
-            return false;
-        if (args[0] == "Form1") {
-            if (!m_form1.window.visible)
-                return false;
-            m_form1.closeBox();
-        } else {
-            if (!cardShown())
-                return false;
-            m_form1.card->closeBox();
-        }
-        afterEvent();
-        return true;
-    }
-    throw std::invalid_argument("unknown command: " + std::string(line));
-}
-
-// ---------------------------------------------------------------------------------------------
-
-std::optional<Fault> checkState(Driver &driver, std::vector<DialogRecord> *seen)
-{
-    const std::vector<DialogRecord> dialogs = driver.toolkit().takeDialogs();
-    if (seen)
-        seen->insert(seen->end(), dialogs.begin(), dialogs.end());
-    for (const DialogRecord &d : dialogs) {
-        const bool known = d.kind == DialogRecord::Kind::Input ? (d.prompt == MakeListPrompt || d.prompt == HelpPrompt) : d.prompt == ListMessage;
-        if (!known)
-            return Fault {"dialog", "unexpected dialog " + shown(d.prompt)};
-    }
-    if (!driver.running())
-        return std::nullopt;
-    frmDUseFlash *card = driver.card();
-    if (!driver.form1Shown() && !driver.cardShown())
-        return Fault {"no window", "the run goes on with no window shown"};
-    if (!card || card->unloaded)
-        return std::nullopt;
-
-    for (const TextField *reg : card->registers())
-        if (!reg->text.empty() && !isDecimalInteger(reg->text))
-            return Fault {"register " + reg->name, reg->name + " holds " + shown(reg->text)};
-    for (const NamedVariable &v : card->variables()) {
-        const int value = *v.variable;
-        if (value < Integer::Min || value > Integer::Max)
-            return Fault {"variable " + std::string(v.name), std::string(v.name) + " is " + std::to_string(value)};
-    }
-    for (const Label *label : {&card->Label1, &card->Label7})
-        if (label->visible && !catalogueTexts().contains(label->caption()))
-            return Fault {"caption " + label->name, label->name + " shows " + shown(label->caption())};
-    if (card->Label8.visible) {
-        const std::string &caption = card->Label8.caption();
-        if (!isDecimalInteger(caption) || caption.size() > 3 || std::abs(std::stoi(caption)) > 99)
-            return Fault {"caption Label8", "Label8 shows " + shown(caption)};
-    }
-    // A picture card names one of the shipped pictures; a number past them shows no word at all.
-    const double learnCode = frmDUseFlash::num(card->Text2);
-    if ((learnCode == 5 || learnCode == 6) && card->Picture1.visible && !showsShippedPicture(*card, static_cast<int>(learnCode)))
-        return Fault {"picture", "Picture1 shows " + shown(card->Picture1.file()) + (card->Picture1.loaded() ? "" : ", not read")};
-    const int bitmap = card->Image1.bitmap;
-    if (bitmap != 0 && (bitmap < FirstCardBitmap || bitmap > LastCardBitmap))
-        return Fault {"card bitmap", "Image1 shows bitmap " + std::to_string(bitmap)};
-    const int slider = card->Slider1.value();
-    if (slider < Slider::Minimum || slider > Slider::Maximum)
-        return Fault {"slider", "Slider1 is " + std::to_string(slider)};
-    return std::nullopt;
-}
-
-const std::vector<std::string> &answerTable()
-{
-    static const std::vector<std::string> table = [] {
-        std::vector<std::string> t = {// Good: list lengths and the two kinds of help.
-            "1", "2", "3", "4", "5", "8", "10", "12", "13", "P", "p", "Program", "L", "l", "Language",
-            // Bad.
-            "", "abc", "-3", "0", "2.5", "3.5", "99999", "1e9", "-1e9", "1e400", "32767", "32768", "-32768", "-32769", " P", " 7", "+4", "0x10", "inf", "nan",
-            "12abc", "русский", "ᏣᎳᎩ", "日本語", "🙂", "١٢", "\t3"};
-        t.push_back(std::string(10000, 'x'));
-        t.push_back(std::string(10000, '9'));
-        std::string cyrillic;
-        for (int i = 0; i < 5000; ++i)
-            cyrillic += "Ж";
-        t.push_back(cyrillic);
-        return t;
-    }();
-    return table;
-}
-
-std::vector<std::string> nextEvents(Driver &driver, std::mt19937_64 &random, std::uint64_t seed, int session)
-{
-    if (driver.form1Shown())
-        return languageEvents(driver, random, seed, session);
-    if (driver.cardShown())
-        return cardEvents(driver, random);
-    return {};
-}
-
-Outcome runSeed(std::uint64_t seed, long long actions, const std::filesystem::path &dataDir)
-{
-    std::string messages;
-    const ChildEnd end = inChild(
-        600, false,
-        [&](int fd) {
-            std::mt19937_64 random(seed);
-            long long done = 0;
-            for (int session = 0; done < actions; ++session) {
-                writeAll(fd, "S " + std::to_string(session) + "\n");
-                Driver driver(dataDir);
-                long long sessionStart = done;
-                while (done < actions) {
-                    const std::vector<std::string> lines = nextEvents(driver, random, seed, session);
-                    if (lines.empty())
-                        break;
-                    for (const std::string &line : lines) {
-                        // Written before it runs, so a crash still names the line.
-                        writeAll(fd, "L " + line + "\n");
-                        driver.run(line);
-                        ++done;
-                        if (const std::optional<Fault> fault = checkState(driver)) {
-                            writeAll(fd, "F " + fault->kind + "\t" + fault->detail + "\n");
-                            return FaultStatus;
-                        }
-                    }
-                }
-                // A session that could not draw a single event would loop for ever.
-                if (done == sessionStart)
-                    break;
-            }
-            writeAll(fd, "D " + std::to_string(done) + "\n");
-            return 0;
-        },
-        messages);
-
     Outcome outcome;
-    outcome.seed = seed;
     std::istringstream in(messages);
     std::string message;
     while (std::getline(in, message)) {
@@ -725,6 +425,142 @@ Outcome runSeed(std::uint64_t seed, long long actions, const std::filesystem::pa
             break;
         }
     }
+    return outcome;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+bool runLine(Session &session, std::string_view line)
+{
+    std::ostringstream dumps;
+    try {
+        return runCommand(session, line, dumps);
+    } catch (const ScriptError &e) {
+        throw std::invalid_argument(e.reason + ": " + std::string(line));
+    }
+}
+
+std::string answerLine(std::string_view text)
+{
+    return text.empty() ? std::string("answer") : "answer " + std::string(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::optional<Fault> checkState(Session &session, std::vector<DialogRecord> *seen)
+{
+    const std::vector<DialogRecord> dialogs = session.toolkit().takeDialogs();
+    if (seen)
+        seen->insert(seen->end(), dialogs.begin(), dialogs.end());
+    for (const DialogRecord &d : dialogs) {
+        const bool known = d.kind == DialogRecord::Kind::Input ? (d.prompt == MakeListPrompt || d.prompt == HelpPrompt) : d.prompt == ListMessage;
+        if (!known)
+            return Fault {"dialog", "unexpected dialog " + shown(d.prompt)};
+    }
+    if (!session.running())
+        return std::nullopt;
+    frmDUseFlash *card = session.card();
+    if (!session.languageWindowShown() && !session.cardWindowShown())
+        return Fault {"no window", "the run goes on with no window shown"};
+    if (!card || card->unloaded)
+        return std::nullopt;
+
+    for (const TextField *reg : card->registers())
+        if (!reg->text.empty() && !wholeNumber(reg->text))
+            return Fault {"register " + reg->name, reg->name + " holds " + shown(reg->text)};
+    for (const NamedVariable &v : card->variables()) {
+        const int value = *v.variable;
+        if (value < Integer::Min || value > Integer::Max)
+            return Fault {"variable " + std::string(v.name), std::string(v.name) + " is " + std::to_string(value)};
+    }
+    for (const Label *label : {&card->Label1, &card->Label7})
+        if (label->visible && !catalogueTexts().contains(label->caption()))
+            return Fault {"caption " + label->name, label->name + " shows " + shown(label->caption())};
+    if (card->Label8.visible) {
+        const std::string &caption = card->Label8.caption();
+        const std::optional<long long> shownNumber = wholeNumber(caption);
+        if (!shownNumber || caption.size() > 3 || std::abs(*shownNumber) > 99)
+            return Fault {"caption Label8", "Label8 shows " + shown(caption)};
+    }
+    // A picture card names one of the shipped pictures; a number past them shows no word at all.
+    const double learnCode = frmDUseFlash::num(card->Text2);
+    if ((learnCode == Russian || learnCode == Cherokee) && card->Picture1.visible && !showsShippedPicture(*card, static_cast<int>(learnCode)))
+        return Fault {"picture", "Picture1 shows " + shown(card->Picture1.file()) + (card->Picture1.loaded() ? "" : ", not read")};
+    const int bitmap = card->Image1.bitmap;
+    if (bitmap != 0 && (bitmap < FirstCardBitmap || bitmap > LastCardBitmap))
+        return Fault {"card bitmap", "Image1 shows bitmap " + std::to_string(bitmap)};
+    const int slider = card->Slider1.value();
+    if (slider < Slider::Minimum || slider > Slider::Maximum)
+        return Fault {"slider", "Slider1 is " + std::to_string(slider)};
+    return std::nullopt;
+}
+
+const std::vector<std::string> &answerTable()
+{
+    static const std::vector<std::string> table = [] {
+        std::vector<std::string> all;
+        const auto add = [&all](const std::string &answer) {
+            if (std::find(all.begin(), all.end(), answer) == all.end())
+                all.push_back(answer);
+        };
+        for (const ListCase &c : makeListAnswers())
+            add(c.answer);
+        for (const HelpCase &c : helpAnswers())
+            add(c.answer);
+        return all;
+    }();
+    return table;
+}
+
+std::vector<std::string> nextEvents(Session &session, std::mt19937_64 &random, std::uint64_t seed, int sessionNo)
+{
+    if (session.languageWindowShown())
+        return languageEvents(session, random, seed, sessionNo);
+    if (session.cardWindowShown())
+        return cardEvents(session, random);
+    return {};
+}
+
+Outcome runSeed(std::uint64_t seed, long long actions, const std::filesystem::path &dataDir)
+{
+    std::string messages;
+    const ChildEnd end = inChild(
+        600, false,
+        [&](int fd) {
+            std::mt19937_64 random(seed);
+            long long done = 0;
+            for (int sessionNo = 0; done < actions; ++sessionNo) {
+                writeAll(fd, "S " + std::to_string(sessionNo) + "\n");
+                Session session(dataDir);
+                long long sessionStart = done;
+                while (done < actions) {
+                    const std::vector<std::string> lines = nextEvents(session, random, seed, sessionNo);
+                    if (lines.empty())
+                        break;
+                    for (const std::string &line : lines) {
+                        // Written before it runs, so a crash still names the line.
+                        writeAll(fd, "L " + line + "\n");
+                        runLine(session, line);
+                        ++done;
+                        if (const std::optional<Fault> fault = checkState(session)) {
+                            writeAll(fd, "F " + fault->kind + "\t" + fault->detail + "\n");
+                            return FaultStatus;
+                        }
+                    }
+                }
+                // A session that could not draw a single event would loop for ever.
+                if (done == sessionStart)
+                    break;
+            }
+            writeAll(fd, "D " + std::to_string(done) + "\n");
+            return 0;
+        },
+        messages);
+
+    Outcome outcome = outcomeOf(messages);
+    outcome.seed = seed;
     if (end.fault) {
         outcome.kind = Outcome::Kind::Fault;
     } else if (end.crashed) {

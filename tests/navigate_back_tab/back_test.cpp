@@ -4,7 +4,9 @@
 // BACK looks back through the list without moving the trainer's place: the text languages step
 // their ids down and wrap by the press counter, Russian and Cherokee walk back from the word the
 // walk began on. Every wrap stays inside the learned list.
-#include "card_session.h"
+#include "support/card_session.h"
+#include "support/card_words.h"
+#include "support/rows.h"
 
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace ct::test
 {
 namespace
 {
+
+using ct::test::PrintTo;
 
 constexpr int Unchanged = -1;
 
@@ -36,7 +40,7 @@ struct BackCase {
 
 void pausedAfterThreeTicks(frmDUseFlash &w)
 {
-    w.Text4.text = "16";
+    w.Text4.text = decimalText(Text4::Paused);
     w.tickNo = 3;
 }
 
@@ -74,16 +78,11 @@ const BackCase BackCases[] = {
         {{nullptr, 13, "Ka", 102}, {nullptr, 12, "Ga", 101}, {nullptr, 11, "A", 106}, {nullptr, 13, "Ka", 105}}},
     {"cherokee_after_pause_catches_up", "Cherokee", "Cherokee", true, 5,
         [](frmDUseFlash &w) {
-            w.Text4.text = "16";
+            w.Text4.text = decimalText(Text4::Paused);
             w.tickNo = 2;
         },
         {{nullptr, 16, "Ma", 104}}, 7},
 };
-
-void PrintTo(const BackCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class Back : public testing::TestWithParam<BackCase>
 {
@@ -92,8 +91,10 @@ class Back : public testing::TestWithParam<BackCase>
 TEST_P(Back, WalksBackAndWrapsInsideTheList)
 {
     const BackCase &c = GetParam();
-    CardSession s(c.speak, c.learn, c.showTranslation);
-    frmDUseFlash &w = s.card();
+    CardSession s(c.speak, c.learn);
+    if (c.showTranslation)
+        s.check(s.w().Check1, 1);
+    frmDUseFlash &w = s.w();
     s.nextWord(c.clicks);
     if (c.setUp)
         c.setUp(w);
@@ -130,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Back, testing::ValuesIn(BackCases), RowName());
 // However often BACK is pressed, the word and its translation stay a pair of the two lists.
 TEST(BackPressedOften, StaysInsideTheLists)
 {
-    CardSession s("English", "German", true);
-    frmDUseFlash &w = s.card();
+    CardSession s("English", "German");
+    s.check(s.w().Check1, 1);
+    frmDUseFlash &w = s.w();
     s.nextWord(2);
     for (int press = 1; press <= 40; ++press) {
         SCOPED_TRACE("press " + std::to_string(press));
@@ -157,11 +159,6 @@ const LanguagePair Pairs[] = {
     {"cherokee", "Cherokee", "Cherokee"},
 };
 
-void PrintTo(const LanguagePair &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class BackButtons : public testing::TestWithParam<LanguagePair>
 {
 };
@@ -171,7 +168,7 @@ class BackButtons : public testing::TestWithParam<LanguagePair>
 TEST_P(BackButtons, LeaveOnlyNextWordToGoOn)
 {
     CardSession s(GetParam().speak, GetParam().learn);
-    frmDUseFlash &w = s.card();
+    frmDUseFlash &w = s.w();
     s.nextWord(3);
     w.cmdNextL.enabled = false;
     w.cmdPause.enabled = false;
@@ -187,7 +184,7 @@ TEST_P(BackButtons, LeaveOnlyNextWordToGoOn)
     EXPECT_FALSE(w.cmdPause.enabled);
     EXPECT_TRUE(w.cmdBack1.enabled);
     EXPECT_FALSE(w.RichTextBox1.visible);
-    EXPECT_EQ(w.Text21.text, "88");
+    EXPECT_EQ(w.Text21.text, decimalText(Text21::Back));
     EXPECT_EQ(w.backCount, 1);
     EXPECT_EQ(w.wordNo, 3);
 }
@@ -196,7 +193,7 @@ TEST_P(BackButtons, LeaveOnlyNextWordToGoOn)
 TEST_P(BackButtons, NextWordGoesOnFromItsOwnPlace)
 {
     CardSession s(GetParam().speak, GetParam().learn);
-    frmDUseFlash &w = s.card();
+    frmDUseFlash &w = s.w();
     s.nextWord(4);
     s.back(2);
     s.nextWord();
@@ -218,7 +215,7 @@ TEST_P(BackButtons, NextWordGoesOnFromItsOwnPlace)
 TEST_P(BackButtons, DoNothingBeforeTheFirstWord)
 {
     CardSession s(GetParam().speak, GetParam().learn);
-    frmDUseFlash &w = s.card();
+    frmDUseFlash &w = s.w();
     std::vector<std::string> registersBefore;
     for (TextField *r : w.registers())
         registersBefore.push_back(r->text);

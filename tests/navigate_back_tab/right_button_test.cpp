@@ -3,12 +3,16 @@
 
 // Holding the right button on NEXT WORD shows the translation of the card on show; releasing it
 // hides the translation again and the word stays. Other buttons only set the mode tag.
-#include "card_session.h"
+#include "support/card_session.h"
+#include "support/card_words.h"
+#include "support/rows.h"
 
 namespace ct::test
 {
 namespace
 {
+
+using ct::test::PrintTo;
 
 constexpr int Left = 1;
 constexpr int Right = 2;
@@ -48,11 +52,6 @@ const RightButtonCase RightButtonCases[] = {
     {"left_button_alone", "English", "German", false, 3, Left, false, nullptr, false},
 };
 
-void PrintTo(const RightButtonCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class RightButton : public testing::TestWithParam<RightButtonCase>
 {
 };
@@ -60,8 +59,10 @@ class RightButton : public testing::TestWithParam<RightButtonCase>
 TEST_P(RightButton, ShowsTranslationWhileHeld)
 {
     const RightButtonCase &c = GetParam();
-    CardSession s(c.speak, c.learn, c.showTranslation);
-    frmDUseFlash &w = s.card();
+    CardSession s(c.speak, c.learn);
+    if (c.showTranslation)
+        s.check(s.w().Check1, 1);
+    frmDUseFlash &w = s.w();
     s.nextWord(c.clicks);
     if (c.text17Before)
         w.Text17.text = c.text17Before;
@@ -69,25 +70,25 @@ TEST_P(RightButton, ShowsTranslationWhileHeld)
     const std::string picture = w.Picture1.file();
     const int wordNo = w.wordNo;
     const int learnId = w.learnId;
-    w.Text16.text = "9";
+    w.Text16.text = decimalText(Text16::Mark);
 
     s.press(w.cmdNextL, c.button);
     EXPECT_EQ(w.Label7.visible, c.heldVisible);
     if (c.heldTranslation) {
         EXPECT_EQ(w.Label7.caption(), c.heldTranslation);
     }
-    EXPECT_EQ(w.Text16.text, "1");
+    EXPECT_EQ(w.Text16.text, decimalText(Text16::Normal));
     // The text card display clears the tag; the picture cards leave it for the release.
     const bool pictureCard = std::string(c.learn) == "Russian" || std::string(c.learn) == "Cherokee";
-    EXPECT_EQ(w.Text7.text, c.button == Right && pictureCard ? "1" : "0");
-    EXPECT_EQ(w.Text4.text, "0");
+    EXPECT_EQ(w.Text7.text, decimalText(c.button == Right && pictureCard ? Text7::RightButton : Text7::None));
+    EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
     if (c.text17Before) {
         EXPECT_EQ(w.Text17.text, "1");
     }
 
     s.release(w.cmdNextL, c.button);
     EXPECT_EQ(w.Label7.visible, c.releasedVisible);
-    EXPECT_EQ(w.Text7.text, "0");
+    EXPECT_EQ(w.Text7.text, decimalText(Text7::None));
     EXPECT_EQ(w.Label1.caption(), word);
     EXPECT_EQ(w.Picture1.file(), picture);
     EXPECT_EQ(w.wordNo, c.wordNoAfter == Unchanged ? wordNo : c.wordNoAfter);
@@ -110,7 +111,7 @@ TEST(RightButtonBeforeFirstCard, ShowsTheFirstPicture)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.learn);
         CardSession s("English", row.learn);
-        frmDUseFlash &w = s.card();
+        frmDUseFlash &w = s.w();
         s.press(w.cmdNextL, Right);
         EXPECT_EQ(w.Picture1.file(), row.file);
         EXPECT_TRUE(w.Picture1.loaded());
@@ -124,7 +125,7 @@ TEST(RightButtonBeforeFirstCard, ShowsTheFirstPicture)
 TEST(RightButtonThenNextWord, GoesOnWithTheNextWord)
 {
     CardSession s("English", "German");
-    frmDUseFlash &w = s.card();
+    frmDUseFlash &w = s.w();
     s.nextWord(3);
     s.press(w.cmdNextL, Right);
     s.release(w.cmdNextL, Right);

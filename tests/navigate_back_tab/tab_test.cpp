@@ -3,7 +3,9 @@
 
 // TAB skips three words ahead (Morse Code two codes), wraps to the first word at the end of the
 // cycle, and shows the new place in Label8 while the button is held.
-#include "card_session.h"
+#include "support/card_session.h"
+#include "support/card_words.h"
+#include "support/rows.h"
 
 #include <vector>
 
@@ -11,6 +13,8 @@ namespace ct::test
 {
 namespace
 {
+
+using ct::test::PrintTo;
 
 struct TabStep {
     const char *word; // Label1; nullptr for the picture languages
@@ -65,11 +69,6 @@ const TabCase TabCases[] = {
     {"cherokee_word10_wraps", "Cherokee", "Cherokee", true, 10, nullptr, 1, true, {{nullptr, 11, "A", "1"}}, 0},
 };
 
-void PrintTo(const TabCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class Tab : public testing::TestWithParam<TabCase>
 {
 };
@@ -77,8 +76,10 @@ class Tab : public testing::TestWithParam<TabCase>
 TEST_P(Tab, SkipsAheadAndShowsThePlaceWhileHeld)
 {
     const TabCase &c = GetParam();
-    CardSession s(c.speak, c.learn, c.showTranslation);
-    frmDUseFlash &w = s.card();
+    CardSession s(c.speak, c.learn);
+    if (c.showTranslation)
+        s.check(s.w().Check1, 1);
+    frmDUseFlash &w = s.w();
     s.nextWord(c.clicks);
     if (c.setUp)
         c.setUp(w);
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Tab, testing::ValuesIn(TabCases), RowName());
 TEST(TabThenNextWord, GoesOnFromTheWordReached)
 {
     CardSession s("English", "German");
-    frmDUseFlash &w = s.card();
+    frmDUseFlash &w = s.w();
     s.nextWord(4);
     w.RichTextBox1.visible = true;
     s.press(w.cmdTabber, 1);

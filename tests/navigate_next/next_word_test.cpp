@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session.h"
+#include "support/card_session.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ namespace ct::test
 {
 namespace
 {
+
+using ct::test::PrintTo;
 
 using Words = std::array<const char *, 12>;
 
@@ -53,20 +56,17 @@ struct CycleCase {
     Words translations;
 };
 
-void PrintTo(const CycleCase &row, std::ostream *os)
+// A register holds a decimal integer, or is still empty because nothing wrote it.
+bool holdsDecimalOrNothing(const std::string &text)
 {
-    *os << row.name;
+    std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+    if (i == text.size())
+        return text.empty();
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
 }
-
-// Rows are named by their name field.
-struct CaseName {
-    template<class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case> &row) const
-    {
-        return row.param.name;
-    }
-};
-constexpr CaseName caseName;
 
 int half(int width)
 {
@@ -104,7 +104,7 @@ class TwelveWordsAndRound : public ::testing::TestWithParam<CycleCase>
 TEST_P(TwelveWordsAndRound, ShowsEachWordOnItsCard)
 {
     const CycleCase &c = GetParam();
-    Session s(c.speak, c.learn);
+    CardSession s(c.speak, c.learn);
     frmDUseFlash &w = s.w();
     w.Check1.value = c.showTranslation ? 1 : 0;
 
@@ -160,17 +160,18 @@ TEST_P(TwelveWordsAndRound, ShowsEachWordOnItsCard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NextWord, TwelveWordsAndRound, ::testing::ValuesIn(CycleCases), caseName);
+INSTANTIATE_TEST_SUITE_P(NextWord, TwelveWordsAndRound, ::testing::ValuesIn(CycleCases), RowName());
 
-// The issue's own check: English to German, three clicks.
-TEST(NextWordDoneWhen, ThirdClickShowsWannOnCardThree)
+// The third click from English to German shows the third German word on card 3, its English
+// word held in the translation label, shown only with SHOW TRANSLATION ticked.
+TEST(NextWordThirdClick, ShowsWannOnCardThree)
 {
     for (const bool ticked : {false, true}) {
         SCOPED_TRACE(ticked ? "translation shown" : "translation not shown");
-        Session s("English", "German");
+        CardSession s("English", "German");
         frmDUseFlash &w = s.w();
         w.Check1.value = ticked ? 1 : 0;
-        s.clicks(3);
+        s.nextWord(3);
         EXPECT_EQ(w.Label1.caption(), "WANN");
         EXPECT_TRUE(w.Label1.visible);
         EXPECT_EQ(w.Label7.visible, ticked);
@@ -189,11 +190,6 @@ struct ToolTipCase {
     const char *nextTip;
 };
 
-void PrintTo(const ToolTipCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 const ToolTipCase ToolTipCases[] = {
     {"german", "German", false, "Skips 30 Words per click", "Right Click for Translation"},
     {"russian", "Russian", false, "Skips 30 Words per click", "Right Click for Translation"},
@@ -209,21 +205,21 @@ class ToolTips : public ::testing::TestWithParam<ToolTipCase>
 TEST_P(ToolTips, FirstClickSetsThem)
 {
     const ToolTipCase &c = GetParam();
-    Session s("English", c.learn);
+    CardSession s("English", c.learn);
     s.w().Check1.value = c.showTranslation ? 1 : 0;
-    s.clicks(1);
+    s.nextWord(1);
     EXPECT_EQ(s.w().cmdTabber.toolTip, c.tabTip);
     EXPECT_EQ(s.w().cmdNextL.toolTip, c.nextTip);
 }
 
-INSTANTIATE_TEST_SUITE_P(NextWord, ToolTips, ::testing::ValuesIn(ToolTipCases), caseName);
+INSTANTIATE_TEST_SUITE_P(NextWord, ToolTips, ::testing::ValuesIn(ToolTipCases), RowName());
 
 TEST(NextWordToolTips, TickingTheBoxLaterKeepsTheRightClickTip)
 {
-    Session s("English", "German");
-    s.clicks(1);
+    CardSession s("English", "German");
+    s.nextWord(1);
     s.w().Check1.value = 1;
-    s.clicks(1);
+    s.nextWord(1);
     EXPECT_EQ(s.w().cmdNextL.toolTip, "Right Click for Translation");
 }
 
@@ -233,11 +229,6 @@ struct NextSpeakCase {
     const char *learn;
     int afterTwelfth;
 };
-
-void PrintTo(const NextSpeakCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // After the twelfth word a text language looks ahead to the second word of its list; Morse
 // Code looks ahead past its twelfth letter, so the twelfth card can still show L.
@@ -254,18 +245,18 @@ class NextSpeakAfterTwelfth : public ::testing::TestWithParam<NextSpeakCase>
 TEST_P(NextSpeakAfterTwelfth, LooksAhead)
 {
     const NextSpeakCase &c = GetParam();
-    Session s(c.speak, c.learn);
-    s.clicks(12);
+    CardSession s(c.speak, c.learn);
+    s.nextWord(12);
     EXPECT_EQ(int(s.w().nextSpeakId), c.afterTwelfth);
 }
 
-INSTANTIATE_TEST_SUITE_P(NextWord, NextSpeakAfterTwelfth, ::testing::ValuesIn(NextSpeakCases), caseName);
+INSTANTIATE_TEST_SUITE_P(NextWord, NextSpeakAfterTwelfth, ::testing::ValuesIn(NextSpeakCases), RowName());
 
 // The end of a Morse cycle: the twelfth click shows L and ends the cycle in the card routine.
 TEST(NextWordMorseCode, TwelfthClickShowsLAndEndsTheCycle)
 {
-    Session s("English", "Morse Code");
-    s.clicks(12);
+    CardSession s("English", "Morse Code");
+    s.nextWord(12);
     frmDUseFlash &w = s.w();
     EXPECT_EQ(w.Label1.caption(), ". - . .");
     EXPECT_EQ(w.Label7.caption(), "L");
@@ -279,11 +270,6 @@ struct TimerAfterListCase {
     const char *learn;
     bool timerEnabled;
 };
-
-void PrintTo(const TimerAfterListCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // A practice list has just been left: the click stops the timer, except where the Russian and
 // Cherokee paths switch it on again.
@@ -301,17 +287,17 @@ class TimerAfterList : public ::testing::TestWithParam<TimerAfterListCase>
 TEST_P(TimerAfterList, ClickAfterListLeft)
 {
     const TimerAfterListCase &c = GetParam();
-    Session s("English", c.learn);
-    s.w().Text20.text = "14";
-    s.clicks(1);
+    CardSession s("English", c.learn);
+    s.w().Text20.text = decimalText(Text20::Stop);
+    s.nextWord(1);
     EXPECT_EQ(s.w().Timer1.enabled, c.timerEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(NextWord, TimerAfterList, ::testing::ValuesIn(TimerAfterListCases), caseName);
+INSTANTIATE_TEST_SUITE_P(NextWord, TimerAfterList, ::testing::ValuesIn(TimerAfterListCases), RowName());
 
 TEST(NextWordWorkingLook, EveryClickBringsTheWindowBack)
 {
-    Session s("English", "German");
+    CardSession s("English", "German");
     frmDUseFlash &w = s.w();
     for (int click = 1; click <= 2; ++click) {
         SCOPED_TRACE("click " + std::to_string(click));
@@ -354,22 +340,17 @@ struct PauseCase {
     const char *learn;
     std::string shownAfterPause; // Label1 caption, or the picture file
     int wordNo;
-    const char *pauseMark; // Text4 after the click: the Russian path leaves the mark alone
+    int pauseMark; // Text4 after the click: the Russian path leaves the mark alone
 };
-
-void PrintTo(const PauseCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // PAUSE left its mark with the timer three ticks on. NEXT WORD clears the mark before the text
 // card routine sees it, so text languages and Russian go on with the next word; the Cherokee
 // card routine catches up with the timer.
 const PauseCase PauseCases[] = {
-    {"text_language_goes_on", "German", "WANN", 3, "0"},
-    {"morse_code_goes_on", "Morse Code", "- . - .", 3, "0"},
-    {"russian_goes_on", "Russian", RussianFolder + "3.JPG", 3, "16"},
-    {"cherokee_catches_up", "Cherokee", CherokeeFolder + "16.JPG", 6, "0"},
+    {"text_language_goes_on", "German", "WANN", 3, Text4::None},
+    {"morse_code_goes_on", "Morse Code", "- . - .", 3, Text4::None},
+    {"russian_goes_on", "Russian", RussianFolder + "3.JPG", 3, Text4::Paused},
+    {"cherokee_catches_up", "Cherokee", CherokeeFolder + "16.JPG", 6, Text4::None},
 };
 
 class PauseMarkOnNextWord : public ::testing::TestWithParam<PauseCase>
@@ -379,39 +360,39 @@ class PauseMarkOnNextWord : public ::testing::TestWithParam<PauseCase>
 TEST_P(PauseMarkOnNextWord, ThirdClick)
 {
     const PauseCase &c = GetParam();
-    Session s("English", c.learn);
+    CardSession s("English", c.learn);
     frmDUseFlash &w = s.w();
-    s.clicks(2);
-    w.Text4.text = "16";
+    s.nextWord(2);
+    w.Text4.text = decimalText(Text4::Paused);
     w.tickNo = 3;
-    s.clicks(1);
+    s.nextWord(1);
     const bool picture = std::string(c.learn) == "Russian" || std::string(c.learn) == "Cherokee";
     EXPECT_EQ(picture ? w.Picture1.file() : w.Label1.caption(), c.shownAfterPause);
     EXPECT_EQ(int(w.wordNo), c.wordNo);
-    EXPECT_EQ(w.Text4.text, c.pauseMark);
+    EXPECT_EQ(w.Text4.text, decimalText(c.pauseMark));
 }
 
-INSTANTIATE_TEST_SUITE_P(NextWord, PauseMarkOnNextWord, ::testing::ValuesIn(PauseCases), caseName);
+INSTANTIATE_TEST_SUITE_P(NextWord, PauseMarkOnNextWord, ::testing::ValuesIn(PauseCases), RowName());
 
 // A caller's mark in Text21 moves the first Russian picture 1000 twips right; the card routine
 // then centres it under the translation all the same.
 TEST(NextWordRussian, MarkedFirstPictureEndsCentred)
 {
-    Session s("English", "Russian");
+    CardSession s("English", "Russian");
     frmDUseFlash &w = s.w();
-    w.Text21.text = "2";
-    s.clicks(1);
+    w.Text21.text = decimalText(Text21::InList);
+    s.nextWord(1);
     EXPECT_EQ(w.Picture1.file(), RussianFolder + "1.JPG");
     EXPECT_EQ(w.Picture1.left + half(w.Picture1.width), w.Label7.left + half(w.Label7.width));
 }
 
 TEST(NextWordRussian, RussianSpeakerIsTreatedAsEnglish)
 {
-    Session s("English", "German");
+    CardSession s("English", "German");
     frmDUseFlash &w = s.w();
-    w.Text1.text = "5";
-    s.clicks(2);
-    EXPECT_EQ(int(w.speakLangV), 0);
+    w.Text1.text = decimalText(ct::Russian);
+    s.nextWord(2);
+    EXPECT_EQ(int(w.speakLangV), ct::English);
     EXPECT_EQ(w.Label7.caption(), "WHAT");
 }
 
@@ -421,11 +402,6 @@ struct LongRunCase {
     const char *learn;
     const char *fourthWord; // Label1 caption, or the picture file
 };
-
-void PrintTo(const LongRunCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const LongRunCase LongRunCases[] = {
     {"english_learns_german", "English", "German", "WO"},
@@ -443,7 +419,7 @@ class FortyThousandClicks : public ::testing::TestWithParam<LongRunCase>
 TEST_P(FortyThousandClicks, KeepsRegistersDecimal)
 {
     const LongRunCase &c = GetParam();
-    Session s(c.speak, c.learn);
+    CardSession s(c.speak, c.learn);
     frmDUseFlash &w = s.w();
     for (int click = 1; click <= 40000; ++click) {
         w.cmdNextL_Click();
@@ -457,18 +433,13 @@ TEST_P(FortyThousandClicks, KeepsRegistersDecimal)
     EXPECT_EQ(picture ? w.Picture1.file() : w.Label1.caption(), c.fourthWord);
 }
 
-INSTANTIATE_TEST_SUITE_P(NextWord, FortyThousandClicks, ::testing::ValuesIn(LongRunCases), caseName);
+INSTANTIATE_TEST_SUITE_P(NextWord, FortyThousandClicks, ::testing::ValuesIn(LongRunCases), RowName());
 
 // Picture files that cannot be shown: the card shows without the picture and the run goes on.
 struct BadPictureCase {
     const char *name;
     const char *contents; // nullptr: no file at all
 };
-
-void PrintTo(const BadPictureCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const BadPictureCase BadPictureCases[] = {
     {"missing", nullptr},
@@ -496,7 +467,7 @@ TEST_P(BadPictures, CardShowsWithoutThePicture)
     }
     for (const char *learn : {"Russian", "Cherokee"}) {
         SCOPED_TRACE(learn);
-        Session s("English", learn, data);
+        CardSession s("English", learn, data);
         frmDUseFlash &w = s.w();
         w.Check1.value = 1;
         for (int click = 1; click <= 13; ++click) {
@@ -511,13 +482,13 @@ TEST_P(BadPictures, CardShowsWithoutThePicture)
     std::filesystem::remove_all(data);
 }
 
-INSTANTIATE_TEST_SUITE_P(NextWord, BadPictures, ::testing::ValuesIn(BadPictureCases), caseName);
+INSTANTIATE_TEST_SUITE_P(NextWord, BadPictures, ::testing::ValuesIn(BadPictureCases), RowName());
 
 TEST(NextWordPictures, NoDataFolderStillShowsTheCards)
 {
-    Session s("English", "Russian", std::filesystem::path(::testing::TempDir()) / "ct_no_such_data_folder");
+    CardSession s("English", "Russian", std::filesystem::path(::testing::TempDir()) / "ct_no_such_data_folder");
     s.w().Check1.value = 1;
-    s.clicks(3);
+    s.nextWord(3);
     EXPECT_FALSE(s.w().Picture1.loaded());
     EXPECT_EQ(s.w().Label7.caption(), "WHEN");
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/catalogue.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,14 @@
 namespace
 {
 
+using ct::test::PrintTo;
+using ct::test::RowName;
+
 struct Entry {
     const char *name;
     int id;
     std::string text;
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Entry &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const Entry Entries[] = {
     {"first_english_word", 101, "WHO"},
@@ -58,7 +56,7 @@ TEST_P(Catalogue, gives_the_text_of_an_id)
     EXPECT_EQ(ct::catalogueText(GetParam().id), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, Catalogue, testing::ValuesIn(Entries), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Words, Catalogue, testing::ValuesIn(Entries), RowName());
 
 TEST(Catalogue, every_id_of_the_eight_lists_has_a_text)
 {

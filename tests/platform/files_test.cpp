@@ -3,6 +3,7 @@
 // The one way pictures and help pages are read: regular files only, never blocking, at most the
 // limit, and a reason for every file that is not read whole.
 #include "platform/files.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 
 namespace
 {
+
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 namespace fs = std::filesystem;
 using ct::FileProblem;
@@ -55,11 +59,6 @@ struct FileCase {
     FileProblem problem;
     std::size_t bytes; // how many bytes come back
 };
-
-void PrintTo(const FileCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const FileCase FileCases[] = {
     {"small_file", [](const Folder &f) { return f.write("a.jpg", "abc"); }, FileProblem::None, 3},
@@ -108,7 +107,7 @@ TEST_P(ReadFileBytes, reads_regular_files_only_and_says_why_not)
     EXPECT_EQ(ct::describe(got.problem).empty(), got.ok());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadFileBytes, testing::ValuesIn(FileCases), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, ReadFileBytes, testing::ValuesIn(FileCases), RowName());
 
 // A file whose size the system does not know in advance is read to its end all the same.
 TEST(ReadFileBytes, file_of_unknown_size_is_read_whole)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/numbers.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,8 @@
 namespace
 {
 
-std::string rowName(const auto &row)
-{
-    return row.param.name;
-}
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 // The number a register's text holds.
 struct Reading {
@@ -23,12 +22,6 @@ struct Reading {
     std::string text;
     double number;
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Reading &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const double Largest = std::numeric_limits<double>::max();
 
@@ -70,7 +63,7 @@ TEST_P(LeadingNumber, reads_the_leading_decimal_number)
     EXPECT_DOUBLE_EQ(got, GetParam().number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, LeadingNumber, testing::ValuesIn(Readings), [](const auto &row) { return rowName(row); });
+INSTANTIATE_TEST_SUITE_P(Numbers, LeadingNumber, testing::ValuesIn(Readings), RowName());
 
 // Storing into a 16-bit Integer: halves go to the even neighbour, the range ends saturate.
 struct Store {
@@ -78,12 +71,6 @@ struct Store {
     double value;
     int stored;
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Store &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const Store Stores[] = {
     {"half_goes_down_to_zero", 0.5, 0},
@@ -116,7 +103,7 @@ TEST_P(IntegerStore, rounds_half_to_even_and_saturates)
     EXPECT_EQ(int(ct::Integer(GetParam().value)), GetParam().stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, IntegerStore, testing::ValuesIn(Stores), [](const auto &row) { return rowName(row); });
+INSTANTIATE_TEST_SUITE_P(Numbers, IntegerStore, testing::ValuesIn(Stores), RowName());
 
 // Integer arithmetic past the ends of the range saturates instead of wrapping.
 struct Step {
@@ -125,12 +112,6 @@ struct Step {
     int add;
     int result;
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Step &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const Step Steps[] = {
     {"plus_one", 5, 1, 6},
@@ -152,7 +133,7 @@ TEST_P(IntegerArithmetic, saturates_at_the_range_ends)
     EXPECT_EQ(int(v), GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, IntegerArithmetic, testing::ValuesIn(Steps), [](const auto &row) { return rowName(row); });
+INSTANTIATE_TEST_SUITE_P(Numbers, IntegerArithmetic, testing::ValuesIn(Steps), RowName());
 
 TEST(IntegerArithmetic, minus_and_increment_saturate)
 {
@@ -171,12 +152,6 @@ struct Written {
     bool whole; // written from an Integer
     std::string text;
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Written &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const Written Writes[] = {
     {"zero", 0, true, "0"},
@@ -200,6 +175,6 @@ TEST_P(DecimalText, writes_plain_decimal_text)
     EXPECT_DOUBLE_EQ(ct::leadingNumber(w.text), w.value) << "reads back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, DecimalText, testing::ValuesIn(Writes), [](const auto &row) { return rowName(row); });
+INSTANTIATE_TEST_SUITE_P(Numbers, DecimalText, testing::ValuesIn(Writes), RowName());
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 
 #include "support/locale_switch.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 
 namespace
 {
+
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 namespace fs = std::filesystem;
 
@@ -51,12 +55,6 @@ struct Mapping {
     std::string installPath;
     const char *mapped; // below the data folder; nullptr: refused
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Mapping &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const Mapping Mappings[] = {
     {"russian_picture_as_named", "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\7.JPG", "QuillmarkDemo/VOCA!-Demo/RDemo/7.JPG"},
@@ -100,7 +98,7 @@ TEST_P(MapInstallPath, maps_into_the_data_folder_or_refuses)
     EXPECT_FALSE(inside.empty() || *inside.begin() == "..") << "leaves the data folder: " << *got;
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, MapInstallPath, testing::ValuesIn(Mappings), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, MapInstallPath, testing::ValuesIn(Mappings), RowName());
 
 // A copy from a CD or a FAT stick spells every name in upper case, another copy in lower case;
 // the program's names mix both and hold the letter I, which a Turkish locale folds to dotless

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/headless_toolkit.h"
 #include "platform/controls.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 namespace
 {
 
+using ct::test::PrintTo;
+using ct::test::RowName;
+
 // Headless text size: width = round(characters x points x 12), height = round(points x 24).
 struct Measure {
     const char *name;
@@ -19,12 +23,6 @@ struct Measure {
     int width;
     int height;
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Measure &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const Measure Measures[] = {
     {"empty_caption_has_a_line_height", 8.25, "", 0, 198},
@@ -50,7 +48,7 @@ TEST_P(TextSize, follows_the_fixed_rule)
     EXPECT_EQ(toolkit.textSize(font, m.text), (ct::Size {m.width, m.height}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Headless, TextSize, testing::ValuesIn(Measures), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Headless, TextSize, testing::ValuesIn(Measures), RowName());
 
 // A label with automatic sizing takes its caption's size at each of these statements, even when
 // nothing changed; a size set in between holds until then.
@@ -60,12 +58,6 @@ struct Resize {
     int width;
     int height;
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Resize &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const Resize Resizes[] = {
     {"caption_set", [](ct::Label &l) { l.setCaption("WANN"); }, 864, 432},
@@ -94,6 +86,6 @@ TEST_P(LabelAutoSize, takes_the_caption_size_when_told)
     EXPECT_EQ(label.height, GetParam().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Headless, LabelAutoSize, testing::ValuesIn(Resizes), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Headless, LabelAutoSize, testing::ValuesIn(Resizes), RowName());
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
-#include "headless/headless_toolkit.h"
-#include "start/form1.h"
+#include "support/card_session.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,16 @@ namespace ct::test
 namespace
 {
 
+using ct::test::PrintTo;
+
 const std::string RussianFolder = "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\";
 const std::string CherokeeFolder = "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\CDemo\\";
 
 // The card window of a run with the two languages chosen, and the copies of the registers a
 // NEXT WORD click would have taken.
-struct Window {
-    Window(const std::string &speak, const std::string &learn) : tk(CT_DATA_DIR), form(tk)
+struct Window : CardSession {
+    Window(const std::string &speak, const std::string &learn) : CardSession(speak, learn)
     {
-        form.cboDUlang.text = speak;
-        form.cboD2Lang.text = learn;
-        form.cmdDRip_Click();
         frmDUseFlash &card = w();
         card.speakLangV = frmDUseFlash::num(card.Text1);
         card.learnLangV = frmDUseFlash::num(card.Text2);
@@ -39,10 +38,6 @@ struct Window {
         card.Label7.setAutoSize(true);
         card.Picture1.setAutoSize(true);
     }
-    frmDUseFlash &w() { return *form.card; }
-
-    HeadlessToolkit tk;
-    Form1 form;
 };
 
 int half(int width)
@@ -57,16 +52,6 @@ struct RoutineCase {
     std::function<void(frmDUseFlash &)> arrange;
     std::function<void(frmDUseFlash &)> expect;
 };
-
-void PrintTo(const RoutineCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
-std::string routineCaseName(const ::testing::TestParamInfo<RoutineCase> &info)
-{
-    return info.param.name;
-}
 
 // ---- DoPrint: text words and Morse codes ----
 
@@ -119,7 +104,7 @@ const RoutineCase DoPrintCases[] = {
     {"new_card_asked_for_by_shuffle", "English", "German",
         [](frmDUseFlash &w) {
             w.cardPos = 5;
-            w.Text7.text = "7";
+            w.Text7.text = decimalText(Text7::NextCard);
             w.speakId = 105;
             w.learnId = 117;
         },
@@ -127,14 +112,14 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Image1.bitmap, 105);
             EXPECT_EQ(w.Label7.left, 5000);
             EXPECT_EQ(w.Label7.top, 3550);
-            EXPECT_EQ(w.Text7.text, "0");
+            EXPECT_EQ(w.Text7.text, decimalText(Text7::None));
             EXPECT_EQ(int(w.cardPos), 5); // not advanced: the tag was cleared first
         }},
     {"back_with_new_card_advances_the_card", "English", "German",
         [](frmDUseFlash &w) {
             w.cardPos = 6;
-            w.Text6.text = "2";
-            w.Text7.text = "7";
+            w.Text6.text = decimalText(Text6::Back);
+            w.Text7.text = decimalText(Text7::NextCard);
             w.speakId = 106;
             w.learnId = 118;
         },
@@ -142,13 +127,13 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Image1.bitmap, 106);
             EXPECT_EQ(int(w.cardPos), 1);
             EXPECT_EQ(w.Text5.text, "1");
-            EXPECT_EQ(w.Text6.text, "0");
-            EXPECT_EQ(w.Text7.text, "7");
+            EXPECT_EQ(w.Text6.text, decimalText(Text6::None));
+            EXPECT_EQ(w.Text7.text, decimalText(Text7::NextCard));
         }},
     {"timer_draws_the_card", "English", "German",
         [](frmDUseFlash &w) {
             w.cardPos = 2;
-            w.Text21.text = "31";
+            w.Text21.text = decimalText(Text21::Timer);
             w.speakId = 102;
             w.learnId = 114;
         },
@@ -160,7 +145,7 @@ const RoutineCase DoPrintCases[] = {
         [](frmDUseFlash &w) {
             w.Check1.value = 1;
             w.cardPos = 1;
-            w.Text21.text = "31";
+            w.Text21.text = decimalText(Text21::Timer);
             w.tickNo = 12;
             w.stepNo = 7;
             w.clickNo = 3;
@@ -178,7 +163,7 @@ const RoutineCase DoPrintCases[] = {
     {"card_outside_one_to_six_changes_nothing", "English", "German",
         [](frmDUseFlash &w) {
             w.cardPos = 9;
-            w.Text7.text = "7";
+            w.Text7.text = decimalText(Text7::NextCard);
             w.Image1.bitmap = 103;
             w.Label7.move(1234, 567);
             w.speakId = 101;
@@ -191,7 +176,7 @@ const RoutineCase DoPrintCases[] = {
         }},
     {"pause_moves_both_words_on", "English", "German",
         [](frmDUseFlash &w) {
-            w.Text4.text = "16";
+            w.Text4.text = decimalText(Text4::Paused);
             w.tickNo = 3;
             w.wordNo = 2;
             w.Text17.text = "2";
@@ -203,7 +188,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Label7.caption(), "WHY");
             EXPECT_EQ(w.Text17.text, "5");
             EXPECT_EQ(int(w.wordNo), 5);
-            EXPECT_EQ(w.Text4.text, "0");
+            EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
         }},
     {"morse_end_of_cycle_without_translation", "Morse Code", "Morse Code",
         [](frmDUseFlash &w) {
@@ -238,7 +223,7 @@ const RoutineCase DoPrintCases[] = {
         }},
     {"back_skips_the_morse_rules", "Morse Code", "Morse Code",
         [](frmDUseFlash &w) {
-            w.Text21.text = "88";
+            w.Text21.text = decimalText(Text21::Back);
             w.speakId = 163;
             w.learnId = 175;
             w.nextSpeakId = 170;
@@ -303,7 +288,7 @@ TEST_P(DoPrintFromSetState, Draws)
     c.expect(win.w());
 }
 
-INSTANTIATE_TEST_SUITE_P(CardRoutines, DoPrintFromSetState, ::testing::ValuesIn(DoPrintCases), routineCaseName);
+INSTANTIATE_TEST_SUITE_P(CardRoutines, DoPrintFromSetState, ::testing::ValuesIn(DoPrintCases), RowName());
 
 // ---- rDoPrint: Russian pictures ----
 
@@ -366,7 +351,7 @@ const RoutineCase RDoPrintCases[] = {
         }},
     {"right_button_shows_translation_anyway", "English", "Russian",
         [](frmDUseFlash &w) {
-            w.Text4.text = "4";
+            w.Text4.text = decimalText(Text4::RightButtonHeld);
             w.Text22.text = "5";
             w.Text5.text = "3";
             w.speakId = 105;
@@ -380,7 +365,7 @@ const RoutineCase RDoPrintCases[] = {
         }},
     {"right_button_on_picture_ten_raises_translation", "English", "Russian",
         [](frmDUseFlash &w) {
-            w.Text4.text = "4";
+            w.Text4.text = decimalText(Text4::RightButtonHeld);
             w.Text22.text = "10";
             w.Text5.text = "5";
             w.speakId = 110;
@@ -427,7 +412,7 @@ TEST_P(RDoPrintFromSetState, Draws)
     c.expect(win.w());
 }
 
-INSTANTIATE_TEST_SUITE_P(CardRoutines, RDoPrintFromSetState, ::testing::ValuesIn(RDoPrintCases), routineCaseName);
+INSTANTIATE_TEST_SUITE_P(CardRoutines, RDoPrintFromSetState, ::testing::ValuesIn(RDoPrintCases), RowName());
 
 // The picture is centred with the width of the picture the box held before, so a new picture
 // of another width sits off centre by half the difference until the next card.
@@ -503,7 +488,7 @@ const RoutineCase CDoPrintCases[] = {
         }},
     {"pause_catches_up_with_the_timer", "Cherokee", "Cherokee",
         [](frmDUseFlash &w) {
-            w.Text4.text = "16";
+            w.Text4.text = decimalText(Text4::Paused);
             w.tickNo = 4;
             w.wordNo = 4;
             w.Text17.text = "4";
@@ -515,7 +500,7 @@ const RoutineCase CDoPrintCases[] = {
             EXPECT_EQ(w.Label7.caption(), "HNa");
             EXPECT_EQ(int(w.wordNo), 8);
             EXPECT_EQ(w.Text17.text, "8");
-            EXPECT_EQ(w.Text4.text, "0");
+            EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
             EXPECT_EQ(int(w.tickNo), 4);
             // The catch-up comes once: the next card shows what it is given.
             w.cherPicNo = 14;
@@ -524,7 +509,7 @@ const RoutineCase CDoPrintCases[] = {
         }},
     {"pause_past_the_end_wraps", "Cherokee", "Cherokee",
         [](frmDUseFlash &w) {
-            w.Text4.text = "16";
+            w.Text4.text = decimalText(Text4::Paused);
             w.tickNo = 5;
             w.cherPicNo = 20;
             w.Text5.text = "4";
@@ -577,17 +562,17 @@ const RoutineCase CDoPrintCases[] = {
         [](frmDUseFlash &w) {
             w.cherPicNo = 13;
             w.Text5.text = "2";
-            w.Text4.text = "17";
-            w.Text6.text = "2";
-            w.Text7.text = "1";
-            w.Text21.text = "88";
+            w.Text4.text = decimalText(Text4::Tick);
+            w.Text6.text = decimalText(Text6::Back);
+            w.Text7.text = decimalText(Text7::RightButton);
+            w.Text21.text = decimalText(Text21::Back);
         },
         [](frmDUseFlash &w) {
             EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "13.JPG");
-            EXPECT_EQ(w.Text4.text, "0");
-            EXPECT_EQ(w.Text6.text, "2");
-            EXPECT_EQ(w.Text7.text, "1");
-            EXPECT_EQ(w.Text21.text, "88");
+            EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
+            EXPECT_EQ(w.Text6.text, decimalText(Text6::Back));
+            EXPECT_EQ(w.Text7.text, decimalText(Text7::RightButton));
+            EXPECT_EQ(w.Text21.text, decimalText(Text21::Back));
         }},
 };
 
@@ -606,7 +591,7 @@ TEST_P(CDoPrintFromSetState, Draws)
         EXPECT_EQ(colour, (Rgb {255, 255, 149}));
 }
 
-INSTANTIATE_TEST_SUITE_P(CardRoutines, CDoPrintFromSetState, ::testing::ValuesIn(CDoPrintCases), routineCaseName);
+INSTANTIATE_TEST_SUITE_P(CardRoutines, CDoPrintFromSetState, ::testing::ValuesIn(CDoPrintCases), RowName());
 
 } // namespace
 } // namespace ct::test

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 
 namespace
 {
+
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 struct Outcome {
     int status;
@@ -32,12 +36,6 @@ struct ErrorCase {
     std::string script;
     std::string message; // the start of the message on standard error
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const ErrorCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const ErrorCase ErrorCases[] = {
     {"unknown_command", "speak German\nfrobnicate 3\ndump\n", "line 2: unknown command: frobnicate 3\n"},
@@ -86,7 +84,7 @@ TEST_P(ReplayError, stops_with_a_message_naming_the_line)
     EXPECT_EQ(run.out, "") << "nothing after the faulty line runs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ReplayError, testing::ValuesIn(ErrorCases), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, ReplayError, testing::ValuesIn(ErrorCases), RowName());
 
 // Commands a user could not carry out are reported on standard error; the run goes on.
 struct IgnoredCase {
@@ -94,12 +92,6 @@ struct IgnoredCase {
     std::string script;
     std::string err; // all of standard error
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const IgnoredCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const IgnoredCase IgnoredCases[] = {
     {"click_card_button_before_ok", "click cmdNextL\n", "ignored: click cmdNextL\n"},
@@ -135,6 +127,6 @@ TEST_P(ReplayIgnored, reports_each_ignored_command)
     EXPECT_EQ(run.err, GetParam().err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ReplayIgnored, testing::ValuesIn(IgnoredCases), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, ReplayIgnored, testing::ValuesIn(IgnoredCases), RowName());
 
 } // namespace

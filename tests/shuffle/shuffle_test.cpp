@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../lists/card_run.h"
+#include "support/card_session.h"
+#include "support/card_words.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@ namespace ct::test
 namespace
 {
 
+using ct::test::PrintTo;
+
 enum class Shows { Text, Russian, Cherokee };
 
 struct LanguageCase {
@@ -24,11 +28,6 @@ struct LanguageCase {
     const Words *words; // the learned list (text languages and Morse Code)
     const Words *translations;
 };
-
-void PrintTo(const LanguageCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const std::vector<LanguageCase> LanguageCases = {
     {"english_to_german", "English", "German", Shows::Text, &German, &English},
@@ -71,13 +70,13 @@ int positionOnCard(frmDUseFlash &w, const LanguageCase &row)
 
 std::vector<int> shuffledRun(const LanguageCase &row, int clicks)
 {
-    CardRun run(row.speak, row.learn);
+    CardSession run(row.speak, row.learn);
     frmDUseFlash &w = run.w();
     w.Check1.value = 1;
     w.Check2.value = 1;
     std::vector<int> positions;
     for (int i = 0; i < clicks; ++i) {
-        run.next();
+        run.nextWord();
         positions.push_back(positionOnCard(w, row));
     }
     return positions;
@@ -114,18 +113,18 @@ TEST_P(ShuffledWords, TwoRunsRepeatTheSameSequence)
 TEST_P(ShuffledWords, DisablesTheSequentialControlsUntilAnUnshuffledClick)
 {
     const LanguageCase &row = GetParam();
-    CardRun run(row.speak, row.learn);
+    CardSession run(row.speak, row.learn);
     frmDUseFlash &w = run.w();
-    run.next(2);
+    run.nextWord(2);
     w.Check2.value = 1;
-    run.next();
+    run.nextWord();
     for (const CommandButton *b : {&w.cmdBack1, &w.cmdTabber, &w.cmdListn, &w.cmdTimer2})
         EXPECT_FALSE(b->enabled) << b->name;
     EXPECT_FALSE(w.Timer1.enabled);
     EXPECT_TRUE(w.cmdNextL.enabled);
 
     w.Check2.value = 0;
-    run.next();
+    run.nextWord();
     for (const CommandButton *b : {&w.cmdBack1, &w.cmdTabber, &w.cmdListn, &w.cmdTimer2})
         EXPECT_TRUE(b->enabled) << b->name;
 }
@@ -139,10 +138,10 @@ TEST(ShuffleAfterPause, ShowsTheWordDrawn)
     const LanguageCase &row = LanguageCases[0];
     for (int ticks = 1; ticks <= 11; ++ticks) {
         SCOPED_TRACE(std::to_string(ticks) + " ticks");
-        CardRun run(row.speak, row.learn);
+        CardSession run(row.speak, row.learn);
         frmDUseFlash &w = run.w();
         w.Check1.value = 1;
-        run.next(1);
+        run.nextWord(1);
         w.Slider1.userMove(10);
         for (int i = 0; i < ticks; ++i)
             w.Timer1_Timer();
@@ -150,7 +149,7 @@ TEST(ShuffleAfterPause, ShowsTheWordDrawn)
         w.Timer1_Timer(); // queued before PAUSE stopped the timer
         w.Check2.value = 1;
         for (int i = 0; i < 3; ++i) {
-            run.next();
+            run.nextWord();
             EXPECT_GE(positionOnCard(w, row), 0) << "click " << i + 1 << ": " << w.Label1.caption() << " / " << w.Label7.caption();
         }
     }
@@ -175,15 +174,15 @@ TEST(ShuffleAfterPause, MovesTheDrawnWordOnByTheTicksRoundTheList)
             const int drawn = nthDraw(row, earlierDraws + 1);
             for (int ticks = 1; ticks <= 11; ++ticks) {
                 SCOPED_TRACE(std::string(row.name) + ", draw " + std::to_string(earlierDraws + 1) + ", " + std::to_string(ticks) + " ticks");
-                CardRun run(row.speak, row.learn);
+                CardSession run(row.speak, row.learn);
                 frmDUseFlash &w = run.w();
                 w.Check1.value = 1;
-                run.next();
+                run.nextWord();
                 if (earlierDraws > 0) {
                     w.Check2.value = 1;
-                    run.next(earlierDraws);
+                    run.nextWord(earlierDraws);
                     w.Check2.value = 0;
-                    run.next();
+                    run.nextWord();
                 }
                 w.Slider1.userMove(2);
                 for (int i = 0; i < ticks; ++i)
@@ -192,10 +191,10 @@ TEST(ShuffleAfterPause, MovesTheDrawnWordOnByTheTicksRoundTheList)
                 const int wordNo = w.wordNo;
                 const double text17 = frmDUseFlash::num(w.Text17);
                 w.Check2.value = 1;
-                run.next();
+                run.nextWord();
 
                 EXPECT_EQ(positionOnCard(w, row), morse ? drawn : (drawn + ticks) % 12) << w.Label1.caption() << " / " << w.Label7.caption();
-                EXPECT_EQ(w.Text4.text, "0");
+                EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
                 // Text17 reaching 13 starts its count again at 1 (NEXT WORD's own rule); for Morse
                 // Code, 12 ends the cycle in the card routine.
                 if (!(morse && text17 + ticks == 12)) {
@@ -203,7 +202,7 @@ TEST(ShuffleAfterPause, MovesTheDrawnWordOnByTheTicksRoundTheList)
                     EXPECT_EQ(frmDUseFlash::num(w.Text17), text17 + ticks == 13 ? 1 : text17 + ticks);
                 }
                 // One catch-up per PAUSE: the next shuffled click shows its own draw.
-                run.next();
+                run.nextWord();
                 EXPECT_EQ(positionOnCard(w, row), nthDraw(row, earlierDraws + 2));
             }
         }
@@ -215,35 +214,35 @@ TEST(ShuffleAfterPause, MovesTheDrawnWordOnByTheTicksRoundTheList)
 TEST(ShuffleAfterPause, NextUnshuffledClickCountsTheCycleRound)
 {
     const LanguageCase &row = LanguageCases[0];
-    CardRun run(row.speak, row.learn);
+    CardSession run(row.speak, row.learn);
     frmDUseFlash &w = run.w();
     w.Check1.value = 1;
-    run.next(2);
+    run.nextWord(2);
     w.Slider1.userMove(2);
     for (int i = 0; i < 11; ++i)
         w.Timer1_Timer();
     run.click(w.cmdPause);
     w.Check2.value = 1;
-    run.next();
+    run.nextWord();
     ASSERT_EQ(int(w.wordNo), 14);
     w.Check2.value = 0;
-    run.next();
+    run.nextWord();
     EXPECT_EQ(int(w.wordNo), 3);
     EXPECT_EQ(w.Label1.caption(), "WANN");
     EXPECT_EQ(w.Label7.caption(), "WHEN");
-    run.next();
+    run.nextWord();
     EXPECT_EQ(w.Label1.caption(), "WO");
 }
 
 TEST(CherokeeShuffle, KeepsTheCardBitmap)
 {
-    CardRun run("Cherokee", "Cherokee");
+    CardSession run("Cherokee", "Cherokee");
     frmDUseFlash &w = run.w();
-    run.next(3);
+    run.nextWord(3);
     const int card = w.Image1.bitmap;
     w.Check2.value = 1;
     for (int i = 0; i < 20; ++i) {
-        run.next();
+        run.nextWord();
         EXPECT_EQ(w.Image1.bitmap, card) << "click " << i + 1;
     }
 }
@@ -253,16 +252,16 @@ TEST(ShuffleFromTheFirstClick, ShowsACard)
 {
     for (const LanguageCase &row : LanguageCases) {
         SCOPED_TRACE(row.name);
-        CardRun run(row.speak, row.learn);
+        CardSession run(row.speak, row.learn);
         frmDUseFlash &w = run.w();
         w.Check1.value = 1;
         w.Check2.value = 1;
-        run.next();
+        run.nextWord();
         EXPECT_GE(positionOnCard(w, row), 0);
         EXPECT_GE(w.Image1.bitmap, 101);
         EXPECT_LE(w.Image1.bitmap, 106);
         if (row.shows == Shows::Cherokee) {
-            run.next();
+            run.nextWord();
             EXPECT_EQ(w.Image1.bitmap, 101);
         }
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless/headless_toolkit.h"
 #include "start/form1.h"
+#include "support/rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 
 namespace
 {
+
+using ct::test::PrintTo;
+using ct::test::RowName;
 
 using ct::Form1;
 using ct::frmDUseFlash;
@@ -33,12 +37,6 @@ struct Choice {
     int blockStart;
     int blockLength;
 };
-
-// Test names and failure messages show the row by its name.
-void PrintTo(const Choice &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 // clang-format off
 const Choice Choices[] = {
@@ -114,7 +112,7 @@ TEST_P(LanguageChoice, ok_settles_the_pair_and_fills_the_card_window)
     EXPECT_TRUE(form1.running);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, LanguageChoice, testing::ValuesIn(Choices), [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Form1, LanguageChoice, testing::ValuesIn(Choices), RowName());
 
 TEST(LanguageWindow, opens_with_both_prompts_and_eight_languages)
 {

@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The word lists as the card shows them, the picture paths as the program names them, and the
-// row names of case tables: shared by the tests that drive the card window.
-
-#include <gtest/gtest.h>
+// The word lists as the card shows them and the picture paths as the program names them: shared by
+// the tests that drive the card window.
 
 #include <array>
 #include <string>
@@ -33,14 +31,5 @@ inline std::string cherokeeFile(int n)
 {
     return "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\CDemo\\" + std::to_string(n) + ".JPG";
 }
-
-// Names the rows of a table of cases by their name field.
-struct RowName {
-    template<class Case>
-    std::string operator()(const testing::TestParamInfo<Case> &row) const
-    {
-        return row.param.name;
-    }
-};
 
 } // namespace ct::test

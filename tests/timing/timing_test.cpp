@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../lists/card_run.h"
+#include "support/card_session.h"
+#include "support/card_words.h"
+#include "support/rows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,10 +18,12 @@ namespace ct::test
 namespace
 {
 
+using ct::test::PrintTo;
+
 using testing::IsEmpty;
 
 // A tick as the timer delivers it: only while the timer is on and has an interval.
-void tick(CardRun &run, int times = 1)
+void tick(CardSession &run, int times = 1)
 {
     frmDUseFlash &w = run.w();
     for (int i = 0; i < times; ++i) {
@@ -34,11 +38,6 @@ struct IntervalCase {
     int valueAfter;
     int interval;
 };
-
-void PrintTo(const IntervalCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const std::vector<IntervalCase> IntervalCases = {
     {"zero_snaps_to_one", 0, 1, 2000},
@@ -61,7 +60,7 @@ class SliderInterval : public testing::TestWithParam<IntervalCase>
 TEST_P(SliderInterval, SetsTheFlashingSpeed)
 {
     const IntervalCase &row = GetParam();
-    CardRun run("English", "German");
+    CardSession run("English", "German");
     frmDUseFlash &w = run.w();
     w.Slider1.userMove(row.value == 3 ? 4 : 3); // start from another value
     w.Slider1.userMove(row.value);
@@ -81,7 +80,7 @@ TEST(SliderChange, CorrectingZeroRunsTheHandlerOnceMore)
     };
     for (const Row &row : {Row {"zero_from_zero", 0, 0, 2}, Row {"zero_from_seven", 7, 0, 2}, Row {"five", 0, 5, 1}}) {
         SCOPED_TRACE(row.name);
-        CardRun run("English", "German");
+        CardSession run("English", "German");
         frmDUseFlash &w = run.w();
         w.Slider1.userMove(row.from);
         const std::function<void()> handler = w.Slider1.onChange;
@@ -107,14 +106,14 @@ TEST(SliderChange, RequestsFlashingAndLocksTheStepButtons)
     };
     for (const Row &row : {Row {"timer_on", false}, Row {"after_pause", true}}) {
         SCOPED_TRACE(row.name);
-        CardRun run("English", "German");
-        run.next(2);
+        CardSession run("English", "German");
+        run.nextWord(2);
         frmDUseFlash &w = run.w();
         if (row.pausedFirst)
             run.click(w.cmdPause);
         w.Check1.enabled = false;
         w.Slider1.userMove(4);
-        EXPECT_EQ(w.Text20.text, "15");
+        EXPECT_EQ(w.Text20.text, decimalText(Text20::Timer));
         EXPECT_TRUE(w.Check1.enabled);
         for (const CommandButton *b : {&w.cmdNextL, &w.cmdListn, &w.cmdXList, &w.cmdBack1})
             EXPECT_FALSE(b->enabled) << b->name;
@@ -126,13 +125,13 @@ TEST(SliderChange, RequestsFlashingAndLocksTheStepButtons)
 
 TEST(TimerButton, BeforeTheSliderNoTickComes)
 {
-    CardRun run("English", "German");
-    run.next(1);
+    CardSession run("English", "German");
+    run.nextWord(1);
     frmDUseFlash &w = run.w();
     run.click(w.cmdTimer2);
     EXPECT_FALSE(w.cmdNextL.enabled);
     EXPECT_FALSE(w.cmdListn.enabled);
-    EXPECT_EQ(w.Text20.text, "15");
+    EXPECT_EQ(w.Text20.text, decimalText(Text20::Timer));
     EXPECT_TRUE(w.Timer1.enabled);
     EXPECT_EQ(w.Timer1.interval, 0);
 }
@@ -148,11 +147,6 @@ struct TickCase {
     const Words *translations;
     std::vector<int> offsets; // of the word shown after each tick
 };
-
-void PrintTo(const TickCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
 
 const std::vector<int> TwelveAndOne = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1};
 
@@ -170,10 +164,10 @@ class TextTicks : public testing::TestWithParam<TickCase>
 TEST_P(TextTicks, ShowTheListFromItsSecondWord)
 {
     const TickCase &row = GetParam();
-    CardRun run(row.speak, row.learn);
+    CardSession run(row.speak, row.learn);
     frmDUseFlash &w = run.w();
     w.Check1.value = row.showTranslation ? 1 : 0;
-    run.next(row.nextClicks);
+    run.nextWord(row.nextClicks);
     w.Slider1.userMove(10);
     ASSERT_EQ(w.Timer1.interval, 714);
     ASSERT_TRUE(w.Timer1.enabled);
@@ -216,11 +210,6 @@ struct PictureTickCase {
     int stepNoAfter;
 };
 
-void PrintTo(const PictureTickCase &row, std::ostream *os)
-{
-    *os << row.name;
-}
-
 const std::vector<PictureTickCase> PictureTickCases = {
     {"cherokee_from_step0", "Cherokee", 0, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 11}, 0},
     {"cherokee_from_step3", "Cherokee", 3, {14, 15, 16, 17, 18, 19, 20, 21, 22, 11, 22, 11, 12}, 1},
@@ -238,10 +227,10 @@ TEST_P(PictureTicks, ShowEachPictureWithItsOwnTranslation)
 {
     const PictureTickCase &row = GetParam();
     const bool cherokee = std::string(row.learn) == "Cherokee";
-    CardRun run(cherokee ? "Cherokee" : "English", row.learn);
+    CardSession run(cherokee ? "Cherokee" : "English", row.learn);
     frmDUseFlash &w = run.w();
     w.Check1.value = 1;
-    run.next(1);
+    run.nextWord(1);
     w.stepNo = row.stepNo;
     w.tickNo = 0;
     w.Slider1.userMove(7);
@@ -263,15 +252,15 @@ INSTANTIATE_TEST_SUITE_P(Timing, PictureTicks, testing::ValuesIn(PictureTickCase
 
 TEST(Pause, StopsTheTimerAndMarksTheCatchUp)
 {
-    CardRun run("English", "German");
+    CardSession run("English", "German");
     frmDUseFlash &w = run.w();
-    run.next(2);
+    run.nextWord(2);
     w.Slider1.userMove(10);
     tick(run, 3);
     run.click(w.cmdPause);
-    EXPECT_EQ(w.Text20.text, "14");
-    EXPECT_EQ(w.Text4.text, "16");
-    EXPECT_EQ(w.Text21.text, "0");
+    EXPECT_EQ(w.Text20.text, decimalText(Text20::Stop));
+    EXPECT_EQ(w.Text4.text, decimalText(Text4::Paused));
+    EXPECT_EQ(w.Text21.text, decimalText(Text21::Normal));
     EXPECT_FALSE(w.Timer1.enabled);
     EXPECT_TRUE(w.cmdNextL.enabled);
     EXPECT_EQ(int(w.tickNo), 3);
@@ -287,10 +276,10 @@ TEST(Pause, StopsTheTimerAndMarksTheCatchUp)
 // stepping goes on from there.
 TEST(Pause, CherokeeManualSteppingResumesWhereTheTimerStopped)
 {
-    CardRun run("Cherokee", "Cherokee");
+    CardSession run("Cherokee", "Cherokee");
     frmDUseFlash &w = run.w();
     w.Check1.value = 1;
-    run.next(2); // pictures 11, 12; stepNo 2
+    run.nextWord(2); // pictures 11, 12; stepNo 2
     w.Slider1.userMove(10);
     std::vector<int> shown;
     for (int i = 0; i < 4; ++i) {
@@ -301,14 +290,14 @@ TEST(Pause, CherokeeManualSteppingResumesWhereTheTimerStopped)
 
     run.click(w.cmdPause);
     for (int expected : {17, 18, 19}) {
-        run.next();
+        run.nextWord();
         EXPECT_EQ(w.Picture1.file(), cherokeeFile(expected));
         EXPECT_EQ(w.Label7.caption(), Syllables[static_cast<std::size_t>(expected - 11)]);
     }
-    EXPECT_EQ(w.Text4.text, "0");
+    EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
 }
 
-// A tick that arrives while PAUSE's mark (Text20 14) stands only switches the timer off.
+// A tick that arrives while PAUSE's mark (Text20::Stop) stands only switches the timer off.
 TEST(PausedTick, ChangesOnlyTheTimerNextWordPauseAndTwoRegisters)
 {
     struct Row {
@@ -318,9 +307,9 @@ TEST(PausedTick, ChangesOnlyTheTimerNextWordPauseAndTwoRegisters)
     };
     for (const Row &row : {Row {"german", "English", "German"}, Row {"russian", "English", "Russian"}, Row {"cherokee", "Cherokee", "Cherokee"}}) {
         SCOPED_TRACE(row.name);
-        CardRun run(row.speak, row.learn);
+        CardSession run(row.speak, row.learn);
         frmDUseFlash &w = run.w();
-        run.next(2);
+        run.nextWord(2);
         w.Slider1.userMove(9);
         tick(run, 2);
         run.click(w.cmdPause);
@@ -336,7 +325,7 @@ TEST(PausedTick, ChangesOnlyTheTimerNextWordPauseAndTwoRegisters)
         EXPECT_FALSE(w.Timer1.enabled);
         EXPECT_TRUE(w.cmdNextL.enabled);
         EXPECT_TRUE(w.cmdPause.enabled);
-        EXPECT_EQ(w.Text21.text, "31");
+        EXPECT_EQ(w.Text21.text, decimalText(Text21::Timer));
     }
 }
 
@@ -345,7 +334,7 @@ TEST(TickBeforeFirstCard, ShowsNothingAndKeepsTheTimer)
 {
     for (const char *learn : {"German", "Russian", "Cherokee", "Morse Code"}) {
         SCOPED_TRACE(learn);
-        CardRun run("English", learn);
+        CardSession run("English", learn);
         frmDUseFlash &w = run.w();
         w.Slider1.userMove(3);
         const WindowState before = stateOf(w);

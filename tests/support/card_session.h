@@ -2,20 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A card window opened as the program opens it, the user's clicks on it, and its whole state as
-// text for comparing the window before and after an event. Shared by the list, timer and shuffle
-// tests.
+// A run as the user starts it: the two languages chosen, OK clicked, the card window open. The
+// user's events go through the headless session, which makes them only while the user can reach
+// the button; an event the user cannot make is reported to the program that drives the run (a
+// test fails, a benchmark stops). Shared by the tests that drive the card window and the handler
+// benchmarks. Also: the card window's whole state as text, for comparing it before and after an
+// event.
 
 #include "cardwindow/frmDUseFlash.h"
 #include "headless/headless_toolkit.h"
+#include "headless/session.h"
 #include "start/form1.h"
-#include "support/card_words.h"
 
-#include <gtest/gtest.h>
-
-#include <array>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -23,46 +25,57 @@
 namespace ct::test
 {
 
-class CardRun
+// Reports an event the user could not make; each program that uses CardSession defines it.
+void unmadeEvent(std::string_view what);
+
+class CardSession
 {
 public:
-    CardRun(const char *speak, const char *learn) : form(tk)
+    CardSession(std::string_view speak, std::string_view learn, std::filesystem::path dataDir = CT_DATA_DIR) : session(std::move(dataDir))
     {
-        form.cboDUlang.text = speak;
-        form.cboD2Lang.text = learn;
-        form.cmdDRip_Click();
+        session.speak(speak);
+        session.learn(learn);
+        made(session.ok(), "OK", "clicked");
     }
-    CardRun(const CardRun &) = delete;
-    CardRun &operator=(const CardRun &) = delete;
+    CardSession(const CardSession &) = delete;
+    CardSession &operator=(const CardSession &) = delete;
 
-    frmDUseFlash &w() { return *form.card; }
+    frmDUseFlash &w() { return *session.card(); }
 
-    // A click as the user makes it: only on a button that is enabled.
-    void click(CommandButton &button)
-    {
-        if (!button.enabled) {
-            ADD_FAILURE() << button.name << " is disabled";
-            return;
-        }
-        w().click(button);
-    }
-    void next(int times = 1)
+    // A left click as the user makes it: press, release, click.
+    void click(const CommandButton &button) { made(session.click(button.name), button.name, "clicked"); }
+    void press(const CommandButton &button, int mouseButton) { made(session.press(button.name, mouseButton), button.name, "pressed"); }
+    void release(const CommandButton &button, int mouseButton) { made(session.release(button.name, mouseButton), button.name, "released"); }
+    void check(const CheckBox &box, int value) { made(session.check(box.name, value), box.name, "checked"); }
+    void nextWord(int times = 1)
     {
         for (int i = 0; i < times; ++i)
             click(w().cmdNextL);
     }
+    void back(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            click(w().cmdBack1);
+    }
     // MAKE LIST, answering its input box (if it shows one) with answer.
     void makeList(const std::string &answer)
     {
-        tk.queueAnswer(answer);
+        session.answer(answer);
         click(w().cmdListn);
     }
-
     // A later click of a running list, which asks nothing.
     void listStep() { click(w().cmdListn); }
 
-    HeadlessToolkit tk {CT_DATA_DIR};
-    Form1 form;
+    Session session;
+    HeadlessToolkit &tk = session.toolkit();
+    Form1 &form = session.form1();
+
+private:
+    static void made(bool done, std::string_view name, std::string_view how)
+    {
+        if (!done)
+            unmadeEvent(std::string(name) + " cannot be " + std::string(how));
+    }
 };
 
 using WindowState = std::map<std::string, std::string>;
