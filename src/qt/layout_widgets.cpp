@@ -26,13 +26,6 @@ namespace ct
 namespace
 {
 
-template<class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template<class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
 QObject *createWidget(QWidget &parent, const Label &)
 {
     auto *label = new QLabel(&parent);
@@ -134,6 +127,102 @@ void describe(QWidget &widget, const RowText &row)
         widget.setFocusPolicy(Qt::StrongFocus);
 }
 
+template<class W>
+W &widgetOf(const LayoutWidget &w)
+{
+    return *static_cast<W *>(w.object);
+}
+
+void syncWidget(LayoutWidget &w, const Label &model, const std::filesystem::path &)
+{
+    auto &label = widgetOf<QLabel>(w);
+    syncLabel(label, model);
+    syncAccessibleName(label, spokenName(w.row, QString::fromStdString(model.caption()), model.visible));
+}
+
+void syncWidget(LayoutWidget &w, const CommandButton &model, const std::filesystem::path &)
+{
+    auto &button = widgetOf<QPushButton>(w);
+    syncButton(button, model);
+    syncAccessibleName(button, spokenName(w.row, QString::fromStdString(model.caption), true));
+}
+
+void syncWidget(LayoutWidget &w, const CheckBox &model, const std::filesystem::path &)
+{
+    auto &box = widgetOf<QCheckBox>(w);
+    syncControl(box, model);
+    const QSignalBlocker blocker(box);
+    box.setChecked(model.value == 1);
+}
+
+void syncWidget(LayoutWidget &w, const ComboBox &model, const std::filesystem::path &)
+{
+    auto &combo = widgetOf<QComboBox>(w);
+    syncControl(combo, model);
+    const QString text = QString::fromStdString(model.text);
+    if (combo.currentText() != text) {
+        const QSignalBlocker blocker(combo);
+        combo.setEditText(text);
+    }
+}
+
+void syncWidget(LayoutWidget &w, const PictureBox &model, const std::filesystem::path &dataDir)
+{
+    auto &picture = widgetOf<PictureView>(w);
+    syncControl(picture, model);
+    picture.setBackColor(model.backColor);
+    if (model.loadCount() != w.loads) {
+        w.loads = model.loadCount();
+        picture.setPicture(model.picture(), pictureText(dataDir, model.file()));
+    }
+    syncAccessibleName(picture, spokenName(w.row, picture.text(), model.visible && model.loaded()));
+}
+
+void syncWidget(LayoutWidget &w, const ImageBox &model, const std::filesystem::path &)
+{
+    auto &image = widgetOf<CardImage>(w);
+    syncControl(image, model);
+    image.setBitmap(model.bitmap);
+}
+
+void syncWidget(LayoutWidget &w, const Slider &model, const std::filesystem::path &)
+{
+    auto &slider = widgetOf<QSlider>(w);
+    syncControl(slider, model);
+    if (slider.value() != model.value()) {
+        const QSignalBlocker blocker(slider);
+        slider.setValue(model.value());
+    }
+}
+
+// The timer ticks only while enabled with an interval; a change of either starts it afresh.
+void syncWidget(LayoutWidget &w, const Timer &model, const std::filesystem::path &)
+{
+    auto &timer = widgetOf<QTimer>(w);
+    const bool ticking = model.enabled && model.interval > 0;
+    if (ticking == timer.isActive() && (!ticking || timer.interval() == model.interval))
+        return;
+    timer.stop();
+    if (ticking)
+        timer.start(model.interval);
+}
+
+void syncWidget(LayoutWidget &w, const RichTextBox &model, const std::filesystem::path &dataDir)
+{
+    auto &page = widgetOf<QTextEdit>(w);
+    syncControl(page, model);
+    if (model.loadCount() == w.loads)
+        return;
+    w.loads = model.loadCount();
+    const auto file = dataDir.empty() ? std::nullopt : mapInstallPath(dataDir, model.file());
+    showRtfFile(page, file.value_or(std::filesystem::path()), model.file());
+}
+
+void syncWidget(LayoutWidget &w, const Frame &model, const std::filesystem::path &)
+{
+    syncControl(widgetOf<QWidget>(w), model);
+}
+
 } // namespace
 
 void LayoutWidgets::add(QWidget &view, const RowText &row, ModelRef model)
@@ -174,84 +263,7 @@ QObject *LayoutWidgets::objectOf(const Control &model) const
 void LayoutWidgets::sync()
 {
     for (LayoutWidget &w : m_widgets)
-        syncOne(w);
-}
-
-void LayoutWidgets::syncOne(LayoutWidget &w)
-{
-    QObject *object = w.object;
-    std::visit(Overloaded {
-                   [&w, object](const Label *model) {
-                       auto &label = *static_cast<QLabel *>(object);
-                       syncLabel(label, *model);
-                       syncAccessibleName(label, spokenName(w.row, QString::fromStdString(model->caption()), model->visible));
-                   },
-                   [&w, object](const CommandButton *model) {
-                       auto &button = *static_cast<QPushButton *>(object);
-                       syncButton(button, *model);
-                       syncAccessibleName(button, spokenName(w.row, QString::fromStdString(model->caption), true));
-                   },
-                   [object](const CheckBox *model) {
-                       auto &box = *static_cast<QCheckBox *>(object);
-                       syncControl(box, *model);
-                       const QSignalBlocker blocker(box);
-                       box.setChecked(model->value == 1);
-                   },
-                   [object](const ComboBox *model) {
-                       auto &combo = *static_cast<QComboBox *>(object);
-                       syncControl(combo, *model);
-                       const QString text = QString::fromStdString(model->text);
-                       if (combo.currentText() != text) {
-                           const QSignalBlocker blocker(combo);
-                           combo.setEditText(text);
-                       }
-                   },
-                   [this, &w, object](const PictureBox *model) {
-                       auto &picture = *static_cast<PictureView *>(object);
-                       syncControl(picture, *model);
-                       picture.setBackColor(model->backColor);
-                       if (model->loadCount() != w.loads) {
-                           w.loads = model->loadCount();
-                           picture.setPicture(model->picture(), pictureText(m_dataDir, model->file()));
-                       }
-                       syncAccessibleName(picture, spokenName(w.row, picture.text(), model->visible && model->loaded()));
-                   },
-                   [object](const ImageBox *model) {
-                       auto &image = *static_cast<CardImage *>(object);
-                       syncControl(image, *model);
-                       image.setBitmap(model->bitmap);
-                   },
-                   [object](const Slider *model) {
-                       auto &slider = *static_cast<QSlider *>(object);
-                       syncControl(slider, *model);
-                       if (slider.value() != model->value()) {
-                           const QSignalBlocker blocker(slider);
-                           slider.setValue(model->value());
-                       }
-                   },
-                   [object](const Timer *model) {
-                       // The timer ticks only while enabled with an interval; a change of either
-                       // starts it afresh.
-                       auto &timer = *static_cast<QTimer *>(object);
-                       const bool ticking = model->enabled && model->interval > 0;
-                       if (ticking == timer.isActive() && (!ticking || timer.interval() == model->interval))
-                           return;
-                       timer.stop();
-                       if (ticking)
-                           timer.start(model->interval);
-                   },
-                   [this, &w, object](const RichTextBox *model) {
-                       auto &page = *static_cast<QTextEdit *>(object);
-                       syncControl(page, *model);
-                       if (model->loadCount() == w.loads)
-                           return;
-                       w.loads = model->loadCount();
-                       const auto file = m_dataDir.empty() ? std::nullopt : mapInstallPath(m_dataDir, model->file());
-                       showRtfFile(page, file.value_or(std::filesystem::path()), model->file());
-                   },
-                   [object](const Frame *model) { syncControl(*static_cast<QWidget *>(object), *model); },
-               },
-        w.model);
+        std::visit([this, &w](const auto *model) { syncWidget(w, *model, m_dataDir); }, w.model);
 }
 
 } // namespace ct

@@ -82,7 +82,6 @@ private:
     void add(QWidget &view, const RowText &row, ModelRef model);
     void chainTabs();
     QObject *objectOf(const Control &model) const;
-    void syncOne(LayoutWidget &w);
 
     std::filesystem::path m_dataDir;
     std::vector<LayoutWidget> m_widgets;
