@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace ct
@@ -34,14 +35,18 @@ void LanguageView::createControls()
 
 // A language box selects its whole text whenever it gets the focus, however it gets it, so
 // that typing a language replaces the prompt. A click that gives the focus places the caret
-// first; the selection is made after it.
+// after the focus arrives, so then the selection is made once more after it. Only then: keys
+// typed ahead after Tab may already be queued behind the focus, and a later selection would
+// make them replace one another.
 bool LanguageView::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        m_widgets.forEach<QComboBox, ComboBox>([watched](QComboBox *combo, const ComboBox &) {
+        const bool byMouse = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        m_widgets.forEach<QComboBox, ComboBox>([watched, byMouse](QComboBox *combo, const ComboBox &) {
             if (watched == combo || watched == combo->lineEdit()) {
                 combo->lineEdit()->selectAll();
-                QMetaObject::invokeMethod(combo->lineEdit(), &QLineEdit::selectAll, Qt::QueuedConnection);
+                if (byMouse)
+                    QMetaObject::invokeMethod(combo->lineEdit(), &QLineEdit::selectAll, Qt::QueuedConnection);
             }
         });
     }

@@ -485,8 +485,12 @@ void DesktopTest::typingALanguageReplacesThePrompt()
     QTRY_COMPARE(speak->lineEdit()->selectedText(), QStringLiteral("Language You Speak?"));
     QTest::keyClicks(speak->lineEdit(), QStringLiteral("German"));
     QTest::keyClick(speak->lineEdit(), Qt::Key_Tab);
-    QTRY_COMPARE(learn->lineEdit()->selectedText(), QStringLiteral("Language To Learn?"));
-    QTest::keyClicks(learn->lineEdit(), QStringLiteral("French"));
+    QCOMPARE(learn->lineEdit()->selectedText(), QStringLiteral("Language To Learn?"));
+    // Keys typed ahead after Tab may come before anything queued behind the focus: none of them
+    // is lost to a later selection.
+    QTest::keyClicks(learn->lineEdit(), QStringLiteral("Fre"));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(learn->lineEdit(), QStringLiteral("nch"));
 
     QTest::mouseClick(speak->lineEdit(), Qt::LeftButton, Qt::NoModifier, QPoint(5, speak->lineEdit()->height() / 2));
     QTRY_COMPARE(speak->lineEdit()->selectedText(), QStringLiteral("German"));

@@ -6,6 +6,7 @@
 # switched on), with its speech sent to its debug log instead of a speech server.
 # Usage: orca_speech_check.sh PROGRAM. Exits 77 (skipped) where Orca cannot start.
 set -euo pipefail
+. "$(dirname "$0")/find_window.sh"
 program=$(realpath "$1")
 skip() { echo "SKIP: $*"; exit 77; }
 command -v orca >/dev/null || skip "orca is not installed"
@@ -70,14 +71,14 @@ open_cards() {
     "$program" 2>>"$dir/program.err" &
     app=$!
     local select card
-    select=$(xdotool search --sync --onlyvisible --name '^Select$' | head -1)
+    select=$(find_window '^Select$')
     xdotool windowfocus --sync "$select"
     wait_for_log "SPEECH OUTPUT: 'Language You Speak"
     xdotool type --delay 30 "$1"
     xdotool key Tab
     xdotool type --delay 30 "$2"
     xdotool key Tab Return
-    card=$(xdotool search --sync --onlyvisible --name '^Vocarta Demo!$' | head -1)
+    card=$(find_window '^Vocarta Demo!$')
     xdotool windowfocus --sync "$card"
     wait_for_log "SPEECH OUTPUT: 'Vocarta Demo! frame"
 }

@@ -7,6 +7,7 @@
 # smaller than the window.
 # Usage: window_on_screen_check.sh PROGRAM
 set -euo pipefail
+. "$(dirname "$0")/find_window.sh"
 program=$(realpath "$1")
 dir=$(mktemp -d)
 cleanup() {
@@ -59,13 +60,13 @@ run_case() {
     for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
     QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
     app=$!
-    select=$(xdotool search --sync --onlyvisible --name '^Select$' | head -1)
+    select=$(find_window '^Select$')
     xdotool windowactivate --sync "$select"
     xdotool type --delay 20 English
     xdotool key Tab
     xdotool type --delay 20 German
     xdotool key Tab Return
-    card=$(xdotool search --sync --onlyvisible --name '^Vocarta Demo!$' | head -1)
+    card=$(find_window '^Vocarta Demo!$')
     xdotool windowactivate --sync "$card"
     opening=$(settled "$card")
     xdotool key Right
