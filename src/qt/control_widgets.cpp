@@ -4,12 +4,14 @@
 
 #include "qt/qt_toolkit.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -57,6 +59,19 @@ Qt::Alignment qtAlignment(Alignment alignment)
 int windowPixels(int twips)
 {
     return std::clamp(toPixels(twips), 1, 16384);
+}
+
+// The built-in cards' ids, from the names of their resources.
+const std::vector<int> &builtInCards()
+{
+    static const std::vector<int> ids = [] {
+        std::vector<int> found;
+        for (const QString &name : QDir(QStringLiteral(":/cards")).entryList({QStringLiteral("*.bmp")}))
+            if (const int id = QStringView(name).chopped(4).toInt(); id > 0)
+                found.push_back(id);
+        return found;
+    }();
+    return ids;
 }
 
 } // namespace
@@ -130,6 +145,7 @@ const QImage &CardImage::stretched(int id)
     if (wanted != m_stretchedFor) {
         m_stretched.clear();
         m_changed.clear();
+        m_prepared = false;
         m_stretchedFor = wanted;
     }
     const auto known = m_stretched.find(id);
@@ -193,11 +209,51 @@ QRegion CardImage::changedBetween(int from, int to, const QImage &a, const QImag
     return m_changed.emplace(key, changed).first->second;
 }
 
+// One step of the idle work: the next card not yet stretched, else the next pair of cards whose
+// region is not yet known; then the next step is queued behind whatever else is waiting.
+void CardImage::prepareNext()
+{
+    m_preparing = false;
+    if (m_bitmap <= 0 || !isVisible())
+        return;
+    const std::vector<int> &ids = builtInCards();
+    bool done = false;
+    for (int id : ids) {
+        if (!stretchedNow(id)) {
+            stretched(id);
+            done = true;
+            break;
+        }
+    }
+    for (std::size_t i = 0; !done && i < ids.size(); ++i) {
+        for (std::size_t j = i + 1; !done && j < ids.size(); ++j) {
+            if (m_changed.count({ids[i], ids[j]}))
+                continue;
+            const QImage *a = stretchedNow(ids[i]);
+            const QImage *b = stretchedNow(ids[j]);
+            if (a && b && !a->isNull() && !b->isNull()) {
+                changedBetween(ids[i], ids[j], *a, *b);
+                done = true;
+            }
+        }
+    }
+    if (done) {
+        m_preparing = true;
+        QTimer::singleShot(0, this, &CardImage::prepareNext);
+    } else {
+        m_prepared = true;
+    }
+}
+
 void CardImage::paintEvent(QPaintEvent *event)
 {
     if (m_bitmap <= 0)
         return;
     const QImage &image = stretched(m_bitmap);
+    if (!m_prepared && !m_preparing) {
+        m_preparing = true;
+        QTimer::singleShot(0, this, &CardImage::prepareNext);
+    }
     QPainter painter(this);
     if (image.isNull()) {
         painter.fillRect(rect(), palette().window()); // the back colour a missing card leaves

@@ -48,7 +48,8 @@ protected:
 // second, so each built-in bitmap is decoded and stretched once for the box's size and kept; a
 // new size or screen scale stretches them afresh. The cards differ only where the card moves, so
 // a new card repaints only the pixels in which it differs from the one before; that region is
-// found once per pair of cards and kept with them.
+// found once per pair of cards and kept with them. Once a card is on the screen, the other cards
+// are stretched and their regions found while the program is idle, one at a time.
 class CardImage : public QWidget
 {
     Q_OBJECT
@@ -66,6 +67,10 @@ private:
     const QImage *stretchedNow(int id) const;
     const QImage &stretched(int id);
     QRegion changedBetween(int from, int to, const QImage &a, const QImage &b);
+    void prepareNext();
+
+    bool m_preparing = false; // the next step of the idle work is queued
+    bool m_prepared = false; // every card stretched and every region found for this size
 
     int m_bitmap = 0;
     QSize m_stretchedFor;

@@ -18,8 +18,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace ct
 {
@@ -54,11 +57,17 @@ int toPixels(int twips)
 
 QFont qtFont(const Font &font)
 {
+    // The program names a handful of fonts, asked for again on every event: each is made once.
+    static std::vector<std::pair<Font, QFont>> made;
+    for (const auto &[known, qt] : made)
+        if (known == font)
+            return qt;
     // Qt takes the first family of the list that is installed, without a look-up of our own.
     QFont f;
     f.setFamilies({QString::fromStdString(font.family), QStringLiteral("DejaVu Sans")});
     f.setPointSizeF(font.size > 0 ? font.size : 8.25);
     f.setBold(font.bold);
+    made.emplace_back(font, f);
     return f;
 }
 
@@ -68,7 +77,11 @@ QtToolkit::~QtToolkit() = default;
 
 Size QtToolkit::textSize(const Font &font, std::string_view text)
 {
-    const QFontMetricsF metrics(qtFont(font));
+    // The metrics of each font are kept: a new QFontMetricsF looks its font up again.
+    auto known = std::find_if(m_metrics.begin(), m_metrics.end(), [&font](const auto &entry) { return entry.first == font; });
+    if (known == m_metrics.end())
+        known = m_metrics.emplace(m_metrics.end(), font, QFontMetricsF(qtFont(font)));
+    const QFontMetricsF &metrics = known->second;
     const QStringList lines = fromUtf8(text).split(QLatin1Char('\n'));
     double width = 0;
     for (const QString &line : lines)

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/toolkit.h"
 
+#include <QFontMetricsF>
 #include <QString>
 
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QFont;
 class QImage;
@@ -60,6 +63,7 @@ private:
     QString m_lastProblem;
     std::set<std::string> m_warned;
     RandomSequence m_random;
+    std::vector<std::pair<Font, QFontMetricsF>> m_metrics;
 };
 
 } // namespace ct
