@@ -267,7 +267,8 @@ void CardImage::paintEvent(QPaintEvent *event)
         for (int top = area.top(); top <= area.bottom(); top += StripRows) {
             const QRect strip(area.left(), top, area.width(), std::min(StripRows, area.bottom() + 1 - top));
             painter.setClipRect(strip);
-            painter.drawImage(strip.topLeft(), image, QRectF(QPointF(strip.topLeft()) * image.devicePixelRatio(), QSizeF(strip.size()) * image.devicePixelRatio()));
+            painter.drawImage(
+                strip.topLeft(), image, QRectF(QPointF(strip.topLeft()) * image.devicePixelRatio(), QSizeF(strip.size()) * image.devicePixelRatio()));
         }
     }
 }

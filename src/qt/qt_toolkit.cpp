@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
@@ -62,9 +63,16 @@ QFont qtFont(const Font &font)
     for (const auto &[known, qt] : made)
         if (known == font)
             return qt;
-    // Qt takes the first family of the list that is installed, without a look-up of our own.
+    // Qt takes the first family of the list that is installed. A family that is not installed
+    // would first send it through fontconfig's fallbacks (the whole font set, sorted), so such a
+    // family is left out; the names of the installed families are read once.
+    static const QStringList installed = QFontDatabase::families();
+    const QString family = QString::fromStdString(font.family);
     QFont f;
-    f.setFamilies({QString::fromStdString(font.family), QStringLiteral("DejaVu Sans")});
+    if (installed.contains(family, Qt::CaseInsensitive))
+        f.setFamilies({family, QStringLiteral("DejaVu Sans")});
+    else
+        f.setFamilies({QStringLiteral("DejaVu Sans")});
     f.setPointSizeF(font.size > 0 ? font.size : 8.25);
     f.setBold(font.bold);
     made.emplace_back(font, f);
