@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void escapeKeepsTheCardWindow();
     void picturesAreReadWithinBounds_data();
     void picturesAreReadWithinBounds();
+    void aNewCardOnScreenMatchesAWholePaint();
 
 private:
     static QWidget *window(const QString &name);
@@ -373,6 +375,26 @@ void CardWindowTest::picturesAreReadWithinBounds()
     QCOMPARE(!toolkit.lastPicture().isNull(), loaded);
     if (loaded)
         QCOMPARE(*size, (ct::Size {40 * ct::TwipsPerPixel, 20 * ct::TwipsPerPixel}));
+}
+
+// A new card repaints only where it differs from the one before: what is on the screen after each
+// change must equal the card painted whole, for steps forward, back and across the six cards.
+void CardWindowTest::aNewCardOnScreenMatchesAWholePaint()
+{
+    ct::CardImage card;
+    card.resize(774, 400);
+    card.setBitmap(101);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QTest::qWait(300); // the other cards are stretched and compared meanwhile
+    for (int id : {102, 103, 104, 105, 106, 101, 106, 104, 101, 103, 105, 102}) {
+        card.setBitmap(id);
+        QCoreApplication::processEvents();
+        const QImage shown = card.screen()->grabWindow(card.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        QVERIFY2(shown == whole, qPrintable(QStringLiteral("card %1 differs from its whole paint").arg(id)));
+    }
 }
 
 QTEST_MAIN(CardWindowTest)
