@@ -170,7 +170,7 @@ const QImage &CardImage::stretched(int id)
 // differing pixels (runs a few pixels apart taken as one), rows with the same runs as one band.
 QRegion CardImage::changedBetween(int from, int to, const QImage &a, const QImage &b)
 {
-    const std::pair key = std::minmax(from, to);
+    const std::pair<int, int> key = std::minmax(from, to);
     const auto known = m_changed.find(key);
     if (known != m_changed.end())
         return known->second;

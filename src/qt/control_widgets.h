@@ -8,7 +8,6 @@
 #include "platform/controls.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRegion>
 #include <QWidget>
