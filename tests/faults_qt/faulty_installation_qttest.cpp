@@ -48,9 +48,10 @@ namespace
 
 namespace fs = std::filesystem;
 
-// More than any run of this program needs by far; a picture decoded at the size a damaged header
-// claims (60000 x 60000 pixels) would need gigabytes.
-constexpr long long MemoryLimitKiB = 500 * 1024;
+// More than any run of this program needs by far, also under the sanitizers, whose quarantine
+// keeps freed memory for a while (this whole test then peaks at about half a gigabyte); a picture
+// decoded at the size a damaged header claims (60000 x 60000 pixels) would need gigabytes.
+constexpr long long MemoryLimitKiB = 1024 * 1024;
 
 const fs::path RussianFirst = "QuillmarkDemo/VOCA!-Demo/RDemo/1.JPG";
 const fs::path CherokeeFirst = "QuillmarkDemo/VOCA!-Demo/CDemo/11.JPG";
