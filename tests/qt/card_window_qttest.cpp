@@ -386,8 +386,9 @@ void CardWindowTest::aNewCardOnScreenMatchesAWholePaint()
     card.setBitmap(101);
     card.show();
     QVERIFY(QTest::qWaitForWindowExposed(&card));
-    QTest::qWait(300); // the other cards are stretched and compared meanwhile
-    for (int id : {102, 103, 104, 105, 106, 101, 106, 104, 101, 103, 105, 102}) {
+    card.setBitmap(106);
+    QTest::qWait(300); // once the cards change, the others are stretched and compared meanwhile
+    for (int id : {101, 102, 103, 104, 105, 106, 101, 106, 104, 101, 103, 105, 102}) {
         card.setBitmap(id);
         QCoreApplication::processEvents();
         const QImage shown = card.screen()->grabWindow(card.winId()).toImage().convertToFormat(QImage::Format_RGB32);
