@@ -49,8 +49,8 @@ run_bench "$BIN/cardtrainer-bench-qt" "$WORK/qt" QT_QPA_PLATFORM=offscreen
 : >>"$WORK/core"
 : >>"$WORK/qt"
 
-echo "== bench/startup/measure.sh $BUILD 15" >&2
-bash "$HERE/startup/measure.sh" "$BUILD" 15 >"$WORK/startup"
+echo "== bench/startup/measure.sh $BUILD 16" >&2
+bash "$HERE/startup/measure.sh" "$BUILD" 16 >"$WORK/startup"
 startup() { awk -v k="$1" '$1 == "result" && $2 == k { print $3 }' "$WORK/startup"; }
 
 # The table. Each row: measure, figure, unit, limit, how the limit reads.
@@ -82,8 +82,8 @@ while read -r name us; do
     esac
 done <"$WORK/qt"
 
-row "Start-up to mapped \"Select\" / widgets floor (median of 15)" "$(startup startup_ratio_widgets)" "x" 1.03 "≤ 1.03 x"
-row "VmRSS with \"Select\" up / widgets floor (median of 15)" "$(startup rss_ratio_widgets)" "x" 1.02 "≤ 1.02 x"
+row "Start-up to mapped \"Select\" / widgets floor (median of 16)" "$(startup startup_ratio_widgets)" "x" 1.03 "≤ 1.03 x"
+row "VmRSS with \"Select\" up / widgets floor (median of 16)" "$(startup rss_ratio_widgets)" "x" 1.02 "≤ 1.02 x"
 row "CPU up to the map (schedstat) / widgets floor" "$(startup startup_run_ratio_widgets)" "x" "" "—"
 row "Start-up / bare floor (no text, no widgets)" "$(startup startup_ratio)" "x" "" "—"
 row "VmRSS / bare floor (no text, no widgets)" "$(startup rss_ratio)" "x" "" "—"

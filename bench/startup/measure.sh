@@ -20,7 +20,7 @@
 set -uo pipefail
 
 BUILD=$(cd "${1:?usage: measure.sh BUILD_DIR [RUNS]}" && pwd)
-RUNS=${2:-15}
+RUNS=${2:-16}
 HOLD_MS=${CT_BENCH_HOLD_MS:-10000}
 SETTLE_MS=${CT_BENCH_SETTLE_MS:-300}
 APP=$BUILD/cardtrainer
@@ -93,7 +93,7 @@ one_start() { # TITLE PROGRAM [ARGS...]
 }
 
 median() { # numbers on stdin
-    sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "n/a"; exit } if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "n/a"; exit } if (NR % 2) print v[(NR + 1) / 2]; else { m = (v[NR / 2] + v[NR / 2 + 1]) / 2; if (m == int(m)) print m; else printf "%.2f\n", m } }'
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b == 0) print "n/a"; else printf "%.3f\n", a / b }'; }
@@ -106,10 +106,11 @@ for _ in 1 2 3; do
     one_start Floor "$FLOOR" widgets >/dev/null
 done
 
-# The trainer and the three floors start in turn, and the order turns by one place every round,
-# so that each program follows each of the others equally often: a program started right after
-# a similar one finds the machine warmer (in one fixed order the widgets floor, always started
-# after the text floor, used 4 ms less CPU than on its own, which made the trainer look slower).
+# The trainer and the three floors start in turn. A program started right after a similar one
+# finds the machine warmer (the widgets floor, always started after the text floor, used 4 ms less
+# CPU than on its own, which made the trainer look slower). Turning one order round keeps every
+# program behind the same one, so the rounds follow the rows of a balanced Latin square instead:
+# over four rounds each program comes right after each of the other three once.
 : >"$WORK/app" >"$WORK/floor" >"$WORK/text" >"$WORK/widgets"
 start_one() { # 0 1 2 3: the trainer, the floor, the text floor, the widgets floor
     case $1 in
@@ -119,9 +120,10 @@ start_one() { # 0 1 2 3: the trainer, the floor, the text floor, the widgets flo
     3) one_start Floor "$FLOOR" widgets >>"$WORK/widgets" ;;
     esac
 }
+ORDERS=("0 1 3 2" "1 2 0 3" "2 3 1 0" "3 0 2 1")
 for i in $(seq "$RUNS"); do
-    for k in 0 1 2 3; do
-        start_one $(((i + k) % 4))
+    for k in ${ORDERS[$(((i - 1) % 4))]}; do
+        start_one "$k"
     done
 done
 APP_OK=$(wc -l <"$WORK/app")

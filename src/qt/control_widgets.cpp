@@ -5,13 +5,18 @@
 #include "qt/card_palette.h"
 #include "qt/qt_toolkit.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace ct
 {
@@ -51,6 +56,19 @@ Qt::Alignment qtAlignment(Alignment alignment)
 int windowPixels(int twips)
 {
     return std::clamp(toPixels(twips), 1, 16384);
+}
+
+// The built-in cards' ids, from the names of their resources.
+const std::vector<int> &builtInCards()
+{
+    static const std::vector<int> ids = [] {
+        std::vector<int> found;
+        for (const QString &name : QDir(QStringLiteral(":/cards")).entryList({QStringLiteral("*.bmp")}))
+            if (const int id = QStringView(name).chopped(4).toInt(); id > 0)
+                found.push_back(id);
+        return found;
+    }();
+    return ids;
 }
 
 } // namespace
@@ -93,48 +111,165 @@ void CardImage::setBitmap(int id)
 {
     if (id == m_bitmap)
         return;
+    const int previous = m_bitmap;
     m_bitmap = id;
     // A card covers its whole box: what lies beneath need not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent, id > 0);
-    update();
+    // Once the cards start to change, the rest are made ready after the next paint.
+    m_flipping = m_flipping || previous > 0;
+    const QImage *before = previous > 0 ? stretchedNow(previous) : nullptr;
+    const QImage *after = id > 0 ? stretchedNow(id) : nullptr;
+    if (before && after && !before->isNull() && !after->isNull())
+        update(changedBetween(previous, id, *before, *after));
+    else
+        update();
 }
 
-const QPixmap &CardImage::stretched(int id, QSize devicePixels, qreal ratio)
+QSize CardImage::devicePixels() const
 {
-    if (devicePixels != m_stretchedFor) {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
+const QImage *CardImage::stretchedNow(int id) const
+{
+    if (m_stretchedFor != devicePixels())
+        return nullptr;
+    const auto known = m_stretched.find(id);
+    return known == m_stretched.end() ? nullptr : &known->second;
+}
+
+const QImage &CardImage::stretched(int id)
+{
+    const QSize wanted = devicePixels();
+    if (wanted != m_stretchedFor) {
         m_stretched.clear();
-        m_stretchedFor = devicePixels;
+        m_changed.clear();
+        m_prepared = false;
+        m_stretchedFor = wanted;
     }
     const auto known = m_stretched.find(id);
     if (known != m_stretched.end())
         return known->second;
     // Stretched as a paint onto the box would, so the card looks the same.
-    QPixmap result;
+    QImage result;
     const QImage bitmap(QStringLiteral(":/cards/%1.bmp").arg(id));
-    if (!bitmap.isNull() && !devicePixels.isEmpty()) {
-        QImage image(devicePixels, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
+    if (!bitmap.isNull() && !wanted.isEmpty()) {
+        result = QImage(wanted, QImage::Format_RGB32);
+        result.fill(Qt::black);
+        QPainter painter(&result);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(image.rect(), bitmap);
+        painter.drawImage(result.rect(), bitmap);
         painter.end();
-        result = QPixmap::fromImage(std::move(image));
-        result.setDevicePixelRatio(ratio);
+        result.setDevicePixelRatio(devicePixelRatioF());
     }
     return m_stretched.emplace(id, std::move(result)).first->second;
 }
 
-void CardImage::paintEvent(QPaintEvent *)
+// The pixels in which two stretched cards differ, in the box's coordinates: each row's runs of
+// differing pixels (runs a few pixels apart taken as one), rows with the same runs as one band.
+QRegion CardImage::changedBetween(int from, int to, const QImage &a, const QImage &b)
+{
+    const std::pair<int, int> key = std::minmax(from, to);
+    const auto known = m_changed.find(key);
+    if (known != m_changed.end())
+        return known->second;
+    constexpr int Gap = 16;
+    const qreal ratio = a.devicePixelRatio();
+    QRegion changed;
+    using Runs = std::vector<std::pair<int, int>>;
+    Runs band;
+    int bandTop = 0;
+    const auto close = [&](int bottom) {
+        for (const auto &[left, right] : band)
+            changed += QRectF(left / ratio, bandTop / ratio, (right - left) / ratio, (bottom - bandTop) / ratio).toAlignedRect();
+    };
+    const int width = std::min(a.width(), b.width());
+    const int height = std::min(a.height(), b.height());
+    Runs runs;
+    for (int y = 0; y < height; ++y) {
+        const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        runs.clear();
+        for (int x = 0; x < width; ++x) {
+            if (rowA[x] == rowB[x])
+                continue;
+            if (!runs.empty() && x - runs.back().second < Gap)
+                runs.back().second = x + 1;
+            else
+                runs.emplace_back(x, x + 1);
+        }
+        if (runs != band) {
+            close(y);
+            band.swap(runs);
+            bandTop = y;
+        }
+    }
+    close(height);
+    return m_changed.emplace(key, changed).first->second;
+}
+
+// One step of the idle work: the next card not yet stretched, else the next pair of cards whose
+// region is not yet known; then the next step is queued behind whatever else is waiting.
+void CardImage::prepareNext()
+{
+    m_preparing = false;
+    if (m_bitmap <= 0 || !isVisible())
+        return;
+    const std::vector<int> &ids = builtInCards();
+    bool done = false;
+    for (int id : ids) {
+        if (!stretchedNow(id)) {
+            stretched(id);
+            done = true;
+            break;
+        }
+    }
+    for (std::size_t i = 0; !done && i < ids.size(); ++i) {
+        for (std::size_t j = i + 1; !done && j < ids.size(); ++j) {
+            if (m_changed.count({ids[i], ids[j]}))
+                continue;
+            const QImage *a = stretchedNow(ids[i]);
+            const QImage *b = stretchedNow(ids[j]);
+            if (a && b && !a->isNull() && !b->isNull()) {
+                changedBetween(ids[i], ids[j], *a, *b);
+                done = true;
+            }
+        }
+    }
+    if (done) {
+        m_preparing = true;
+        QTimer::singleShot(0, this, &CardImage::prepareNext);
+    } else {
+        m_prepared = true;
+    }
+}
+
+void CardImage::paintEvent(QPaintEvent *event)
 {
     if (m_bitmap <= 0)
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QPixmap &pixmap = stretched(m_bitmap, (QSizeF(size()) * ratio).toSize(), ratio);
+    const QImage &image = stretched(m_bitmap);
+    if (m_flipping && !m_prepared && !m_preparing) {
+        m_preparing = true;
+        QTimer::singleShot(0, this, &CardImage::prepareNext);
+    }
     QPainter painter(this);
-    if (pixmap.isNull())
+    if (image.isNull()) {
         painter.fillRect(rect(), palette().window()); // the back colour a missing card leaves
-    else
-        painter.drawPixmap(QPoint(0, 0), pixmap);
+        return;
+    }
+    // Qt's raster engine hands an area of many rows, or one under a clip of several rectangles,
+    // to its thread pool, whose wake-ups cost more than the copy; a plain rectangle of a few rows
+    // it copies at once. So the card is copied strip by strip.
+    constexpr int StripRows = 48;
+    for (const QRect &area : event->region()) {
+        for (int top = area.top(); top <= area.bottom(); top += StripRows) {
+            const QRect strip(area.left(), top, area.width(), std::min(StripRows, area.bottom() + 1 - top));
+            painter.setClipRect(strip);
+            painter.drawImage(
+                strip.topLeft(), image, QRectF(QPointF(strip.topLeft()) * image.devicePixelRatio(), QSizeF(strip.size()) * image.devicePixelRatio()));
+        }
+    }
 }
 
 void PictureView::setPicture(const Picture &picture, const QString &text)

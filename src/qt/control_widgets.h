@@ -8,11 +8,12 @@
 #include "platform/controls.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
 #include <QWidget>
 
 #include <map>
+#include <utility>
 
 class QKeyEvent;
 class QLabel;
@@ -44,7 +45,11 @@ protected:
 
 // Shows a built-in card bitmap stretched over its box. The timer flips the card several times a
 // second, so each built-in bitmap is decoded and stretched once for the box's size and kept; a
-// new size or screen scale stretches them afresh.
+// new size or screen scale stretches them afresh. The cards differ only where the card moves, so
+// a new card repaints only the pixels in which it differs from the one before; that region is
+// found once per pair of cards and kept with them. Once the cards start to change, the other
+// cards are stretched and their regions found while the program is idle, one at a time; the
+// window's first paint does not wait for that work.
 class CardImage : public QWidget
 {
     Q_OBJECT
@@ -60,11 +65,20 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const QPixmap &stretched(int id, QSize devicePixels, qreal ratio);
+    QSize devicePixels() const;
+    const QImage *stretchedNow(int id) const;
+    const QImage &stretched(int id);
+    QRegion changedBetween(int from, int to, const QImage &a, const QImage &b);
+    void prepareNext();
+
+    bool m_flipping = false; // a card has followed another
+    bool m_preparing = false; // the next step of the idle work is queued
+    bool m_prepared = false; // every card stretched and every region found for this size
 
     int m_bitmap = 0;
     QSize m_stretchedFor;
-    std::map<int, QPixmap> m_stretched;
+    std::map<int, QImage> m_stretched;
+    std::map<std::pair<int, int>, QRegion> m_changed;
 };
 
 // A picture box: its back colour with the picture at the top left. Without a picture it writes

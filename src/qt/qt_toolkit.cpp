@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
@@ -18,9 +19,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ct
 {
@@ -55,11 +59,24 @@ int toPixels(int twips)
 
 QFont qtFont(const Font &font)
 {
-    // Qt takes the first family of the list that is installed, without a look-up of our own.
+    // The program names a handful of fonts, asked for again on every event: each is made once.
+    static std::vector<std::pair<Font, QFont>> made;
+    for (const auto &[known, qt] : made)
+        if (known == font)
+            return qt;
+    // Qt takes the first family of the list that is installed. A family that is not installed
+    // would first send it through fontconfig's fallbacks (the whole font set, sorted), so such a
+    // family is left out; the names of the installed families are read once.
+    static const QStringList installed = QFontDatabase::families();
+    const QString family = QString::fromStdString(font.family);
     QFont f;
-    f.setFamilies({QString::fromStdString(font.family), QStringLiteral("DejaVu Sans")});
+    if (installed.contains(family, Qt::CaseInsensitive))
+        f.setFamilies({family, QStringLiteral("DejaVu Sans")});
+    else
+        f.setFamilies({QStringLiteral("DejaVu Sans")});
     f.setPointSizeF(font.size > 0 ? font.size : 8.25);
     f.setBold(font.bold);
+    made.emplace_back(font, f);
     return f;
 }
 
@@ -75,7 +92,11 @@ QtToolkit::~QtToolkit() = default;
 
 Size QtToolkit::textSize(const Font &font, std::string_view text)
 {
-    const QFontMetricsF metrics(qtFont(font));
+    // The metrics of each font are kept: a new QFontMetricsF looks its font up again.
+    auto known = std::find_if(m_metrics.begin(), m_metrics.end(), [&font](const auto &entry) { return entry.first == font; });
+    if (known == m_metrics.end())
+        known = m_metrics.emplace(m_metrics.end(), font, QFontMetricsF(qtFont(font)));
+    const QFontMetricsF &metrics = known->second;
     const QStringList lines = fromUtf8(text).split(QLatin1Char('\n'));
     double width = 0;
     for (const QString &line : lines)

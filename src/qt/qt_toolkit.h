@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/toolkit.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QString>
 
@@ -13,6 +14,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QFont;
 
@@ -68,6 +70,7 @@ private:
     std::filesystem::path m_dataDir;
     std::set<std::string> m_warned;
     RandomSequence m_random;
+    std::vector<std::pair<Font, QFontMetricsF>> m_metrics;
 };
 
 } // namespace ct

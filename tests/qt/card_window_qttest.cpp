@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void escapeKeepsTheCardWindow();
     void picturesAreReadWithinBounds_data();
     void picturesAreReadWithinBounds();
+    void aNewCardOnScreenMatchesAWholePaint();
 
 private:
     static QWidget *window(const QString &name);
@@ -566,6 +568,27 @@ void CardWindowTest::picturesAreReadWithinBounds()
     QCOMPARE(read.problem.empty(), loaded);
     if (loaded)
         QCOMPARE(*read.size, (ct::Size {40 * ct::TwipsPerPixel, 20 * ct::TwipsPerPixel}));
+}
+
+// A new card repaints only where it differs from the one before: what is on the screen after each
+// change must equal the card painted whole, for steps forward, back and across the six cards.
+void CardWindowTest::aNewCardOnScreenMatchesAWholePaint()
+{
+    ct::CardImage card;
+    card.resize(774, 400);
+    card.setBitmap(101);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    card.setBitmap(106);
+    QTest::qWait(300); // once the cards change, the others are stretched and compared meanwhile
+    for (int id : {101, 102, 103, 104, 105, 106, 101, 106, 104, 101, 103, 105, 102}) {
+        card.setBitmap(id);
+        QCoreApplication::processEvents();
+        const QImage shown = card.screen()->grabWindow(card.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        QVERIFY2(shown == whole, qPrintable(QStringLiteral("card %1 differs from its whole paint").arg(id)));
+    }
 }
 
 QTEST_MAIN(CardWindowTest)
