@@ -214,7 +214,7 @@ void syncWidget(LayoutWidget &w, const RichTextBox &model, const std::filesystem
     if (model.loadCount() == w.loads)
         return;
     w.loads = model.loadCount();
-    const auto file = dataDir.empty() ? std::nullopt : mapInstallPath(dataDir, model.file());
+    const auto file = mapInstallPath(dataDir, model.file());
     showRtfFile(page, file.value_or(std::filesystem::path()), model.file());
 }
 

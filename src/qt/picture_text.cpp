@@ -28,7 +28,7 @@ QString pictureText(const std::filesystem::path &dataDir, std::string_view insta
 {
     const std::string_view name = baseName(installPath);
     const QString fallback = QStringLiteral("Word picture ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    if (dataDir.empty() || name.empty())
+    if (name.empty())
         return fallback;
     // The picture's own path up to its extension, with the text file's extension instead.
     const auto nameEnd = static_cast<std::size_t>(name.data() - installPath.data()) + name.size();
