@@ -39,16 +39,20 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
 void Announcer::announce(const QString &text)
 {
     m_text = text;
+    // Only a screen reader that listens hears it; for nobody, the show and hide would cost every
+    // new card their time.
+    if (QAccessible::isActive()) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(parentWidget(), text);
-    QAccessible::updateAccessibility(&event);
+        QAccessibleAnnouncementEvent event(parentWidget(), text);
+        QAccessible::updateAccessibility(&event);
 #else
-    // A notification is read by its name as it is shown.
-    hide();
-    setAccessibleName(text);
-    show();
-    lower();
+        // A notification is read by its name as it is shown.
+        hide();
+        setAccessibleName(text);
+        show();
+        lower();
 #endif
+    }
     Q_EMIT announced(text);
 }
 

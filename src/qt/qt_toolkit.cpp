@@ -92,17 +92,23 @@ QtToolkit::~QtToolkit() = default;
 
 Size QtToolkit::textSize(const Font &font, std::string_view text)
 {
-    // The metrics of each font are kept: a new QFontMetricsF looks its font up again.
-    auto known = std::find_if(m_metrics.begin(), m_metrics.end(), [&font](const auto &entry) { return entry.first == font; });
-    if (known == m_metrics.end())
-        known = m_metrics.emplace(m_metrics.end(), font, QFontMetricsF(qtFont(font)));
-    const QFontMetricsF &metrics = known->second;
+    // A new QFontMetricsF would look its font up again, so each font's metrics are kept.
+    auto measured = std::find_if(m_fonts.begin(), m_fonts.end(), [&font](const MeasuredFont &entry) { return entry.font == font; });
+    if (measured == m_fonts.end())
+        measured = m_fonts.insert(m_fonts.end(), {font, QFontMetricsF(qtFont(font)), {}});
+    if (const auto known = measured->sizes.find(text); known != measured->sizes.end())
+        return known->second;
+    const QFontMetricsF &metrics = measured->metrics;
     const QStringList lines = fromUtf8(text).split(QLatin1Char('\n'));
     double width = 0;
     for (const QString &line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
     const double height = metrics.height() + metrics.lineSpacing() * static_cast<double>(lines.size() - 1);
-    return {static_cast<int>(std::ceil(width + LabelMarginPixels)) * TwipsPerPixel, static_cast<int>(std::ceil(height)) * TwipsPerPixel};
+    const Size size {static_cast<int>(std::ceil(width + LabelMarginPixels)) * TwipsPerPixel, static_cast<int>(std::ceil(height)) * TwipsPerPixel};
+    if (measured->sizes.size() >= MaxKeptSizes)
+        measured->sizes.clear();
+    measured->sizes.emplace(text, size);
+    return size;
 }
 
 std::optional<Size> QtToolkit::loadPicture(std::string_view installPath)

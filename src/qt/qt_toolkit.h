@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -62,6 +64,9 @@ public:
 
     // Larger pictures are refused before decoding, so a damaged header cannot claim the memory.
     static constexpr int MaxPicturePixels = 8000;
+    // The captions kept per font; the vocabulary has far fewer, and a text typed in the run
+    // cannot make the list grow without end.
+    static constexpr std::size_t MaxKeptSizes = 512;
 
 private:
     // Says why a picture is not shown, and tells standard error once per file.
@@ -70,7 +75,15 @@ private:
     std::filesystem::path m_dataDir;
     std::set<std::string> m_warned;
     RandomSequence m_random;
-    std::vector<std::pair<Font, QFontMetricsF>> m_metrics;
+    // Each font's metrics, and the sizes of the captions measured with it: a label sized to its
+    // caption asks again each time its caption or font is set, several times a click, and
+    // shaping the same text again gives the same size.
+    struct MeasuredFont {
+        Font font;
+        QFontMetricsF metrics;
+        std::map<std::string, Size, std::less<>> sizes;
+    };
+    std::vector<MeasuredFont> m_fonts;
 };
 
 } // namespace ct
