@@ -127,6 +127,8 @@ Picture QtToolkit::readPicture(std::string_view installPath)
     if (!picture.content.ok())
         return refuse(shown, describe(picture.content.problem));
     const std::string &bytes = picture.content.bytes;
+    if (auto decoded = decodedBefore(bytes))
+        return {Size {decoded->image.width() * TwipsPerPixel, decoded->image.height() * TwipsPerPixel}, {}, std::move(decoded)};
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -140,7 +142,33 @@ Picture QtToolkit::readPicture(std::string_view installPath)
     if (image.isNull())
         return refuse(shown, "not a readable picture");
     const Size twips {image.width() * TwipsPerPixel, image.height() * TwipsPerPixel};
-    return {twips, {}, std::make_shared<const QtPicture>(std::move(image))};
+    auto decoded = std::make_shared<const QtPicture>(std::move(image));
+    keepDecoded(bytes, decoded);
+    return {twips, {}, std::move(decoded)};
+}
+
+std::shared_ptr<const QtPicture> QtToolkit::decodedBefore(const std::string &bytes)
+{
+    const auto known = std::find_if(m_decoded.begin(), m_decoded.end(), [&bytes](const DecodedPicture &d) { return d.bytes == bytes; });
+    if (known == m_decoded.end())
+        return nullptr;
+    // The one asked for becomes the most recent.
+    std::rotate(known, known + 1, m_decoded.end());
+    return m_decoded.back().picture;
+}
+
+void QtToolkit::keepDecoded(const std::string &bytes, std::shared_ptr<const QtPicture> picture)
+{
+    const auto cost = [](const DecodedPicture &d) { return d.bytes.size() + static_cast<std::size_t>(d.picture->image.sizeInBytes()); };
+    DecodedPicture kept {bytes, std::move(picture)};
+    if (cost(kept) > MaxKeptPictureBytes)
+        return;
+    m_decodedBytes += cost(kept);
+    m_decoded.push_back(std::move(kept));
+    while (m_decoded.size() > MaxKeptPictures || m_decodedBytes > MaxKeptPictureBytes) {
+        m_decodedBytes -= cost(m_decoded.front());
+        m_decoded.erase(m_decoded.begin());
+    }
 }
 
 Size QtToolkit::screenSize()

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -67,8 +68,13 @@ public:
     // The captions kept per font; the vocabulary has far fewer, and a text typed in the run
     // cannot make the list grow without end.
     static constexpr std::size_t MaxKeptSizes = 512;
+    // The decoded pictures kept: the shipped ones all fit, within a bound on their pixels.
+    static constexpr std::size_t MaxKeptPictures = 32;
+    static constexpr std::size_t MaxKeptPictureBytes = 4 * 1024 * 1024;
 
 private:
+    std::shared_ptr<const QtPicture> decodedBefore(const std::string &bytes);
+    void keepDecoded(const std::string &bytes, std::shared_ptr<const QtPicture> picture);
     // Says why a picture is not shown, and tells standard error once per file.
     Picture refuse(const std::string &file, std::string_view reason);
 
@@ -84,6 +90,15 @@ private:
         std::map<std::string, Size, std::less<>> sizes;
     };
     std::vector<MeasuredFont> m_fonts;
+    // The pictures decoded lately, by the bytes they were decoded from. The file is still read
+    // on every load, so a change on disk shows at once; only the same bytes are not decoded again
+    // (a card loads its picture twice, and the cards come back to the same dozen pictures).
+    struct DecodedPicture {
+        std::string bytes;
+        std::shared_ptr<const QtPicture> picture;
+    };
+    std::vector<DecodedPicture> m_decoded; // the most recent last
+    std::size_t m_decodedBytes = 0;
 };
 
 } // namespace ct
