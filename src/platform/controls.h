@@ -51,6 +51,7 @@ struct Control {
         width = w;
         height = h;
     }
+    friend bool operator==(const Control &, const Control &) = default;
 };
 
 enum class Alignment { Left, Center, Right };
@@ -87,6 +88,7 @@ public:
 
     Rgb backColor = SystemButtonFace;
     Alignment alignment = Alignment::Left;
+    friend bool operator==(const Label &, const Label &) = default;
 
 private:
     void fit()
@@ -111,6 +113,7 @@ public:
     std::string caption;
     std::string toolTip;
     Font font;
+    friend bool operator==(const CommandButton &, const CommandButton &) = default;
 };
 
 class CheckBox : public Control
@@ -148,6 +151,7 @@ class ImageBox : public Control
 public:
     using Control::Control;
     int bitmap = 0; // card bitmap id, 0 for none
+    friend bool operator==(const ImageBox &, const ImageBox &) = default;
 };
 
 class PictureBox : public Control
@@ -180,6 +184,7 @@ public:
 
     Rgb backColor = SystemWindow;
     Rgb foreColor = SystemWindowText;
+    friend bool operator==(const PictureBox &, const PictureBox &) = default;
 
 private:
     void fit()

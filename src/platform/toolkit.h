@@ -36,6 +36,7 @@ struct Picture {
     std::optional<Size> size; // nothing when the file could not be read
     std::string problem; // why not, in a line; may be empty
     std::shared_ptr<const PictureImage> image; // null for a toolkit that only measures
+    friend bool operator==(const Picture &, const Picture &) = default;
 };
 
 // The questions the program asks of the window toolkit. The Qt toolkit answers them with real

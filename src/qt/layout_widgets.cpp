@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace ct
 {
@@ -126,6 +127,12 @@ void describe(QWidget &widget, const RowText &row)
     else if (!(widget.focusPolicy() & Qt::TabFocus))
         widget.setFocusPolicy(Qt::StrongFocus);
 }
+
+// The kinds kept in ShownModel.
+template<class Model>
+constexpr bool onlyTheProgramChanges
+    = std::is_same_v<Model,
+          Label> || std::is_same_v<Model, CommandButton> || std::is_same_v<Model, PictureBox> || std::is_same_v<Model, ImageBox> || std::is_same_v<Model, Frame>;
 
 template<class W>
 W &widgetOf(const LayoutWidget &w)
@@ -237,7 +244,7 @@ void LayoutWidgets::add(QWidget &view, const RowText &row, ModelRef model)
     object->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
     if (object->isWidgetType())
         describe(*static_cast<QWidget *>(object), row);
-    m_widgets.push_back({row, model, object});
+    m_widgets.push_back({row, model, object, 0, {}});
 }
 
 // Tab goes through the controls by their places in the rows.
@@ -262,8 +269,21 @@ QObject *LayoutWidgets::objectOf(const Control &model) const
 
 void LayoutWidgets::sync()
 {
-    for (LayoutWidget &w : m_widgets)
-        std::visit([this, &w](const auto *model) { syncWidget(w, *model, m_dataDir); }, w.model);
+    for (LayoutWidget &w : m_widgets) {
+        std::visit(
+            [this, &w](const auto *model) {
+                using Model = std::remove_cvref_t<decltype(*model)>;
+                if constexpr (onlyTheProgramChanges<Model>) {
+                    if (const Model *shown = std::get_if<Model>(&w.shown); shown && *shown == *model)
+                        return;
+                    syncWidget(w, *model, m_dataDir);
+                    w.shown = *model;
+                } else {
+                    syncWidget(w, *model, m_dataDir);
+                }
+            },
+            w.model);
+    }
 }
 
 } // namespace ct

@@ -35,11 +35,16 @@ struct RowText {
     std::string_view description;
 };
 
+// The model as last copied onto its widget, for the kinds of control that only the program
+// changes; the user changes the others (a tick, a typed name, the slider) without their models.
+using ShownModel = std::variant<std::monostate, Label, CommandButton, PictureBox, ImageBox, Frame>;
+
 struct LayoutWidget {
     RowText row;
     ModelRef model;
     QObject *object; // the widget; for a timer, its QTimer
     unsigned loads = 0; // the model's loads shown so far (picture and help page)
+    ShownModel shown;
 };
 
 class LayoutWidgets
@@ -57,7 +62,9 @@ public:
         chainTabs();
     }
 
-    // Copies every model onto its widget.
+    // Copies every model onto its widget; one that only the program changes, only when it
+    // differs from what the widget was last given. Every event syncs the windows, most change
+    // a control or two.
     void sync();
 
     // The widget, or the timer, that shows a model; null for a model the window does not show.

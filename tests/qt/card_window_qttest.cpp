@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void picturesAreReadWithinBounds_data();
     void picturesAreReadWithinBounds();
     void aNewCardOnScreenMatchesAWholePaint();
+    void widgetsShowTheirModelsAfterEveryEvent_data();
+    void widgetsShowTheirModelsAfterEveryEvent();
 
 private:
     static QWidget *window(const QString &name);
@@ -588,6 +591,77 @@ void CardWindowTest::aNewCardOnScreenMatchesAWholePaint()
         const QImage whole = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), whole.size());
         QVERIFY2(shown == whole, qPrintable(QStringLiteral("card %1 differs from its whole paint").arg(id)));
+    }
+}
+
+void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent_data()
+{
+    QTest::addColumn<QString>("learn");
+    for (const char *learn : {"German", "Russian", "Cherokee", "Morse Code"})
+        QTest::newRow(learn) << QString::fromLatin1(learn);
+}
+
+// Most events change a control or two and the window copies only what changed: after every event
+// of a long run, each label, button, picture and card still shows what its model holds.
+void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent()
+{
+    QFETCH(QString, learn);
+    chooseLanguages(QStringLiteral("English"), learn);
+    QWidget *window = CardWindowTest::window(QStringLiteral("frmDUseFlash"));
+    QVERIFY(window);
+    ct::frmDUseFlash &card = *m_frontEnd->form1().card;
+    const auto check = [&](const QString &after) {
+        for (const ct::NamedControl &c : card.controls()) {
+            const ct::Control &model = *std::visit([](auto *m) -> const ct::Control * { return m; }, c.control);
+            auto *widget = window->findChild<QWidget *>(nameOf(c.name));
+            if (!widget)
+                continue;
+            const QString where = after + QStringLiteral(": ") + nameOf(c.name);
+            QVERIFY2(widget->geometry() == ct::pixelRect(model), qPrintable(where));
+            QVERIFY2(widget->isVisibleTo(widget->parentWidget()) == model.visible, qPrintable(where));
+            QVERIFY2(widget->isEnabledTo(widget->parentWidget()) == model.enabled, qPrintable(where));
+            if (const auto *label = std::get_if<ct::Label *>(&c.control)) {
+                const auto *shown = static_cast<QLabel *>(widget);
+                QCOMPARE(shown->text() + QStringLiteral(" (") + where + QLatin1Char(')'),
+                    QString::fromStdString((*label)->caption()) + QStringLiteral(" (") + where + QLatin1Char(')'));
+                QVERIFY2(shown->font() == ct::qtFont((*label)->font()), qPrintable(where));
+            } else if (const auto *button = std::get_if<ct::CommandButton *>(&c.control)) {
+                QCOMPARE(static_cast<QPushButton *>(widget)->text() + QStringLiteral(" (") + where + QLatin1Char(')'),
+                    QString::fromStdString((*button)->caption) + QStringLiteral(" (") + where + QLatin1Char(')'));
+            } else if (const auto *image = std::get_if<ct::ImageBox *>(&c.control)) {
+                QVERIFY2(static_cast<ct::CardImage *>(widget)->bitmap() == (*image)->bitmap, qPrintable(where));
+            } else if (const auto *picture = std::get_if<ct::PictureBox *>(&c.control)) {
+                QVERIFY2(static_cast<ct::PictureView *>(widget)->pictureSize() == ct::qtImage((*picture)->picture()).size(), qPrintable(where));
+            }
+        }
+    };
+    const struct {
+        const char *name;
+        std::function<void()> event;
+    } events[] = {
+        {"NEXT WORD", [&card] { card.click(card.cmdNextL); }},
+        {"right button down", [&card] { card.mouseDown(card.cmdNextL, 2); }},
+        {"right button up", [&card] { card.mouseUp(card.cmdNextL, 2); }},
+        {"SHOW TRANSLATION ticked", [&card] { card.Check1.value = 1; }},
+        {"NEXT WORD", [&card] { card.click(card.cmdNextL); }},
+        {"BACK", [&card] { card.click(card.cmdBack1); }},
+        {"TAB", [&card] { card.click(card.cmdTabber); }},
+        {"SHOW TRANSLATION unticked", [&card] { card.Check1.value = 0; }},
+        {"SHUFFLE ticked", [&card] { card.Check2.value = 1; }},
+        {"NEXT WORD", [&card] { card.click(card.cmdNextL); }},
+        {"TIMER", [&card] { card.click(card.cmdTimer2); }},
+        {"tick", [&card] { card.Timer1_Timer(); }},
+        {"tick", [&card] { card.Timer1_Timer(); }},
+        {"PAUSE", [&card] { card.click(card.cmdPause); }},
+        {"SHUFFLE unticked", [&card] { card.Check2.value = 0; }},
+        {"NEXT WORD", [&card] { card.click(card.cmdNextL); }},
+    };
+    check(QStringLiteral("opening"));
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &e : events) {
+            QVERIFY(m_frontEnd->dispatch(e.event));
+            check(QString::fromLatin1(e.name));
+        }
     }
 }
 
