@@ -16,6 +16,8 @@
 //                              and places in their opening look (no card bitmap, empty word
 //                              labels on their yellow); there the NEXT WORD button only sets
 //                              the word label's text, to the next of twelve words
+//   cardtrainer-floor card X     the same, both windows X pixels further right, so that the
+//                                trainer's windows and the floor's can be side by side
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +29,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -71,7 +74,7 @@ QFrame *frame(QWidget *parent, int x, int y, int w, int h)
 }
 
 // The card window's widgets in their opening look, bottom to top as the trainer stacks them.
-QWidget *cardWindow()
+QWidget *cardWindow(int offset)
 {
     auto *window = new QWidget;
     window->setWindowTitle(QStringLiteral("Floor card"));
@@ -114,7 +117,7 @@ QWidget *cardWindow()
         static int n = 0;
         word->setText(QString::fromLatin1(words[n++ % 12]));
     });
-    window->setGeometry(10, 13, 861, 525);
+    window->setGeometry(10 + offset, 13, 861, 525);
     return window;
 }
 
@@ -142,11 +145,15 @@ int main(int argc, char **argv)
         }
         auto *ok = new QPushButton(QStringLiteral("OK"), &window);
         ok->setGeometry(104, 184, 65, 33);
-        if (std::strcmp(variant, "card") == 0)
-            QObject::connect(ok, &QPushButton::clicked, &window, [&window] {
-                cardWindow()->show();
+        if (std::strcmp(variant, "card") == 0) {
+            const int offset = argc > 2 ? std::atoi(argv[2]) : 0;
+            if (offset != 0)
+                window.move(offset, 0);
+            QObject::connect(ok, &QPushButton::clicked, &window, [&window, offset] {
+                cardWindow(offset)->show();
                 window.hide();
             });
+        }
     }
     window.show();
     return app.exec();

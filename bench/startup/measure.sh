@@ -168,64 +168,58 @@ result rss_ratio_widgets "$(ratio "$APP_KB" "$WIDGETS_KB")"
 
 # The waits after start-up, through real clicks: OK to the card window mapped and painted, and
 # NEXT WORD to the card's new pixels, against the floor whose card window has the same widgets
-# and whose NEXT WORD only sets a label's text. Sessions alternate between the trainer and the
-# floor, CLICK_SESSIONS of each per language with CLICKS clicks each; the OK wait is timed once
-# per session. The card is what lies above the buttons' frames: window pixels 0,0 to 861,440.
+# and whose NEXT WORD only sets a label's text. The trainer and the floor run side by side in
+# each session (the floor's windows 1000 pixels to the right) and wait-click clicks them in
+# turn, so each pair of clicks meets the same machine; CLICK_SESSIONS sessions per language of
+# CLICKS pairs each, the OK wait timed once per session. The card is what lies above the
+# buttons' frames: window pixels 0,0 to 861,440.
 CLICKS=${CT_BENCH_CLICKS:-25}
-CLICK_SESSIONS=${CT_BENCH_CLICK_SESSIONS:-2}
+CLICK_SESSIONS=${CT_BENCH_CLICK_SESSIONS:-3}
 WAITCLICK=$BUILD/bench/wait-click
-click_session() { # OUT LANGUAGE app|floor
+click_session() { # OUT LANGUAGE
     local setup="xdotool mousemove --window \$WIN 128 34 click 1 key ctrl+a type --delay 5 English; xdotool mousemove --window \$WIN 128 114 click 1 key ctrl+a type --delay 5 '$2'"
-    local common=(--ok 136,200 --next 316,488 --region 0,0,861,440 --clicks "$CLICKS")
-    if [ "$3" = app ]; then
-        "$WAITCLICK" --first Select --card 'Vocarta Demo!' --setup "$setup" "${common[@]}" -- "$APP" 2>>"$WORK/errors" >>"$1"
-    else
-        "$WAITCLICK" --first Floor --card 'Floor card' "${common[@]}" -- "$FLOOR" card 2>>"$WORK/errors" >>"$1"
-    fi
+    "$WAITCLICK" --first Select --card 'Vocarta Demo!' --setup "$setup" --floor-first Floor --floor-card 'Floor card' \
+        --ok 136,200 --next 316,488 --region 0,0,861,440 --clicks "$CLICKS" -- "$APP" -- "$FLOOR" card 1000 2>>"$WORK/errors" >>"$1"
 }
 values() { # KEY FILE: every value of KEY, one a line
-    sed -n "s/.*\b$1=\([0-9.,]*\).*/\1/p" "$2" | tr ',' '\n' | sed '/^$/d'
+    sed -n "s/.*\(^\| \)$1=\([0-9.,]*\).*/\2/p" "$2" | tr ',' '\n' | sed '/^$/d'
 }
 if [ -x "$WAITCLICK" ]; then
-    : >"$WORK/ok-app" >"$WORK/ok-floor"
+    : >"$WORK/ok"
     for lang in German Russian Cherokee; do
-        : >"$WORK/click-app-$lang" >"$WORK/click-floor-$lang"
+        : >"$WORK/click-$lang"
         for i in $(seq "$CLICK_SESSIONS"); do
-            if [ $((i % 2)) = 1 ]; then
-                click_session "$WORK/click-app-$lang" "$lang" app
-                click_session "$WORK/click-floor-$lang" "$lang" floor
-            else
-                click_session "$WORK/click-floor-$lang" "$lang" floor
-                click_session "$WORK/click-app-$lang" "$lang" app
-            fi
+            click_session "$WORK/click-$lang" "$lang"
         done
-        cat "$WORK/click-app-$lang" >>"$WORK/ok-app"
-        cat "$WORK/click-floor-$lang" >>"$WORK/ok-floor"
-        A=$(values click_ms "$WORK/click-app-$lang" | median)
-        F=$(values click_ms "$WORK/click-floor-$lang" | median)
-        AR=$(values click_run_ms "$WORK/click-app-$lang" | median)
-        FR=$(values click_run_ms "$WORK/click-floor-$lang" | median)
-        PX=$(values click_px "$WORK/click-app-$lang" | median)
-        WPX=$(values window_px "$WORK/click-app-$lang" | median)
-        log "NEXT WORD to new card pixels, $lang, median of $(values click_ms "$WORK/click-app-$lang" | wc -l): cardtrainer $A ms (CPU $AR ms), floor $F ms (CPU $FR ms); the trainer repaints $PX of $WPX pixels"
+        cat "$WORK/click-$lang" >>"$WORK/ok"
+        F=$WORK/click-$lang
+        A=$(values click_ms "$F" | median)
+        FL=$(values floor_click_ms "$F" | median)
+        AR=$(values click_run_ms "$F" | median)
+        FR=$(values floor_click_run_ms "$F" | median)
+        PX=$(values click_px "$F" | median)
+        WPX=$(values window_px "$F" | median)
+        log "NEXT WORD to new card pixels, $lang, median of $(values click_ms "$F" | wc -l) pairs: cardtrainer $A ms (CPU $AR ms), floor $FL ms (CPU $FR ms); the trainer repaints $PX of $WPX pixels"
         result "click_ms_${lang}_cardtrainer" "$A"
-        result "click_ms_${lang}_floor" "$F"
+        result "click_ms_${lang}_floor" "$FL"
         result "click_run_ms_${lang}_cardtrainer" "$AR"
         result "click_run_ms_${lang}_floor" "$FR"
-        result "click_ratio_$lang" "$(ratio "$A" "$F")"
+        result "click_ratio_$lang" "$(ratio "$A" "$FL")"
+        result "click_run_ratio_$lang" "$(ratio "$AR" "$FR")"
         result "click_px_$lang" "$PX"
         result "click_window_px_$lang" "$WPX"
-        result "first_card_ms_${lang}_cardtrainer" "$(values first_card_ms "$WORK/click-app-$lang" | median)"
-        result "first_card_ms_${lang}_floor" "$(values first_card_ms "$WORK/click-floor-$lang" | median)"
+        result "first_card_ms_${lang}_cardtrainer" "$(values first_card_ms "$F" | median)"
+        result "first_card_ms_${lang}_floor" "$(values floor_first_card_ms "$F" | median)"
     done
     for key in ok_map_ms ok_paint_ms ok_run_ms; do
-        result "${key}_cardtrainer" "$(values "$key" "$WORK/ok-app" | median)"
-        result "${key}_floor" "$(values "$key" "$WORK/ok-floor" | median)"
+        result "${key}_cardtrainer" "$(values "$key" "$WORK/ok" | median)"
+        result "${key}_floor" "$(values "floor_$key" "$WORK/ok" | median)"
     done
-    A=$(values ok_paint_ms "$WORK/ok-app" | median)
-    F=$(values ok_paint_ms "$WORK/ok-floor" | median)
-    log "OK to the card window painted, median of $(values ok_paint_ms "$WORK/ok-app" | wc -l): cardtrainer $A ms, floor $F ms"
-    result ok_paint_ratio "$(ratio "$A" "$F")"
+    A=$(values ok_paint_ms "$WORK/ok" | median)
+    FL=$(values floor_ok_paint_ms "$WORK/ok" | median)
+    log "OK to the card window painted, median of $(values ok_paint_ms "$WORK/ok" | wc -l): cardtrainer $A ms, floor $FL ms"
+    result ok_paint_ratio "$(ratio "$A" "$FL")"
+    result ok_run_ratio "$(ratio "$(values ok_run_ms "$WORK/ok" | median)" "$(values floor_ok_run_ms "$WORK/ok" | median)")"
 else
     log "measure.sh: $WAITCLICK is missing (libxtst-dev, libxdamage-dev): the waits after OK and after a click are not measured"
 fi

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // wait-click: the waits a user sees after start-up, through real clicks (XTest) and the pixels
-// the X server receives (XDamage).
+// the X server receives (XDamage), for a program and its floor side by side.
 //
-//   wait-click --first TITLE --card TITLE [--setup CMD] [--ok X,Y] [--next X,Y]
-//              [--region X,Y,W,H] [--clicks N] [--gap MS] [--settle MS] -- PROGRAM [ARGS...]
+//   wait-click --first TITLE --card TITLE [--setup CMD] [--floor-first TITLE --floor-card TITLE]
+//              [--ok X,Y] [--next X,Y] [--region X,Y,W,H] [--clicks N] [--gap MS] [--settle MS]
+//              -- PROGRAM [ARGS...] [-- FLOOR [ARGS...]]
 //
 // It starts PROGRAM, waits for its window TITLE to be mapped and settled, runs CMD through
 // /bin/sh (with WIN set to that window; it may choose the languages), and clicks the point X,Y
@@ -15,7 +16,15 @@
 // each time timing the click to the first pixels drawn inside --region (window coordinates,
 // the card), and adding up what the program drew on the window until it has been quiet for
 // --gap milliseconds. Clicks alternate between two points 16 pixels apart, so that none of
-// them is taken for a double click. One line of key=value pairs goes to stdout:
+// them is taken for a double click.
+//
+// With a FLOOR, both programs run at once, in windows that must not overlap (the floor takes an
+// offset for that), and every step is done for one and then the other: the OK clicks one after
+// the other, then the NEXT WORD clicks in pairs, the program first in one pair and the floor
+// first in the next. Each pair thus meets the same machine, which a slower moment or a busier
+// neighbour would otherwise lend to one side only. The floor's figures carry the prefix floor_.
+//
+// One line of key=value pairs goes to stdout:
 //   ok_map_ms ok_paint_ms  click to map, and to the first paint's end
 //   ok_run_ms              CPU the program's threads used from the click to the first paint
 //   first_card_ms          the first NEXT WORD click to its first card pixels
@@ -54,6 +63,8 @@ struct Options {
     std::string first;
     std::string card;
     std::string setup;
+    std::string floorFirst;
+    std::string floorCard;
     int okX = 0, okY = 0;
     int nextX = 0, nextY = 0;
     XRectangle region {0, 0, 0, 0};
@@ -62,6 +73,7 @@ struct Options {
     int settleMs = 300;
     int timeoutMs = 10000;
     std::vector<char *> command;
+    std::vector<char *> floorCommand; // empty without a floor
 };
 
 bool parse(int argc, char **argv, Options &o)
@@ -81,6 +93,10 @@ bool parse(int argc, char **argv, Options &o)
             o.card = v;
         } else if (a == "--setup") {
             o.setup = v;
+        } else if (a == "--floor-first") {
+            o.floorFirst = v;
+        } else if (a == "--floor-card") {
+            o.floorCard = v;
         } else if (a == "--ok" && std::sscanf(v, "%d,%d", &x, &y) == 2) {
             o.okX = x;
             o.okY = y;
@@ -99,10 +115,15 @@ bool parse(int argc, char **argv, Options &o)
             return false;
         }
     }
-    for (++i; i < argc; ++i)
+    for (++i; i < argc && std::string(argv[i]) != "--"; ++i)
         o.command.push_back(argv[i]);
     o.command.push_back(nullptr);
-    return o.command.size() > 1 && !o.first.empty() && !o.card.empty();
+    for (++i; i < argc; ++i)
+        o.floorCommand.push_back(argv[i]);
+    if (!o.floorCommand.empty())
+        o.floorCommand.push_back(nullptr);
+    const bool floorNamed = !o.floorFirst.empty() && !o.floorCard.empty();
+    return o.command.size() > 1 && !o.first.empty() && !o.card.empty() && floorNamed == !o.floorCommand.empty();
 }
 
 bool overlaps(const XRectangle &a, const XRectangle &b)
@@ -115,7 +136,7 @@ bool overlaps(const XRectangle &a, const XRectangle &b)
 class Watch
 {
 public:
-    Watch(Display *display, pid_t child) : m_display(display), m_child(child)
+    explicit Watch(Display *display) : m_display(display)
     {
         int error = 0;
         XDamageQueryExtension(display, &m_damageEvent, &error);
@@ -123,15 +144,17 @@ public:
         XSync(display, False);
     }
 
+    void addChild(pid_t child) { m_children.push_back(child); }
+
     // Handles the events that come within MS milliseconds (0: those already there); false
-    // when the program ended.
+    // when a program ended.
     bool pump(int ms)
     {
         const auto until = Clock::now() + std::chrono::milliseconds(ms);
         do {
             while (XPending(m_display))
                 handle();
-            if (waitpid(m_child, nullptr, WNOHANG) == m_child)
+            if (anyEnded())
                 return false;
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
             if (left <= 0)
@@ -156,11 +179,11 @@ public:
         return None;
     }
 
-    // Blocks for the next event; false at the deadline or when the program ended.
+    // Blocks for the next event; false at the deadline or when a program ended.
     bool waitEvent(Clock::time_point until)
     {
         while (!XPending(m_display)) {
-            if (waitpid(m_child, nullptr, WNOHANG) == m_child)
+            if (anyEnded())
                 return false;
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
             if (left <= 0)
@@ -175,6 +198,14 @@ public:
     std::vector<XRectangle> takeDamage(Window w) { return std::exchange(m_damage[w], {}); }
 
 private:
+    bool anyEnded() const
+    {
+        for (pid_t child : m_children)
+            if (waitpid(child, nullptr, WNOHANG) == child)
+                return true;
+        return false;
+    }
+
     void handle()
     {
         XEvent ev;
@@ -194,7 +225,7 @@ private:
     }
 
     Display *m_display;
-    pid_t m_child;
+    std::vector<pid_t> m_children;
     int m_damageEvent = 0;
     std::set<Window> m_mapped;
     std::map<Window, std::vector<XRectangle>> m_damage;
@@ -243,10 +274,34 @@ long area(const std::vector<XRectangle> &rects)
     return sum;
 }
 
-int fail(pid_t child, const char *what)
+// One program under test, the trainer or its floor, and what was measured of it.
+struct Side {
+    std::string first;
+    std::string card;
+    std::string setup;
+    std::vector<char *> command;
+    std::string prefix; // before each key of its figures
+    pid_t child = -1;
+    Window firstWindow = None;
+    Window cardWindow = None;
+    std::string figures;
+    std::string times, runs, areas;
+
+    void add(const char *key, double value)
+    {
+        char buffer[96];
+        std::snprintf(buffer, sizeof buffer, "%s%s%s=%.3f", figures.empty() ? "" : " ", prefix.c_str(), key, value);
+        figures += buffer;
+    }
+    void addList(const char *key, const std::string &values) { figures += " " + prefix + key + "=" + values; }
+};
+
+int fail(std::vector<Side> &sides, const char *what)
 {
     std::fprintf(stderr, "wait-click: %s\n", what);
-    endChild(child);
+    for (Side &side : sides)
+        if (side.child > 0)
+            endChild(side.child);
     return 1;
 }
 
@@ -294,8 +349,8 @@ int main(int argc, char **argv)
     Options opt;
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
-            "usage: wait-click --first TITLE --card TITLE [--setup CMD] [--ok X,Y] [--next X,Y] [--region X,Y,W,H] "
-            "[--clicks N] [--gap MS] [--settle MS] -- PROGRAM [ARGS...]\n");
+            "usage: wait-click --first TITLE --card TITLE [--setup CMD] [--floor-first TITLE --floor-card TITLE] [--ok X,Y] [--next X,Y] "
+            "[--region X,Y,W,H] [--clicks N] [--gap MS] [--settle MS] -- PROGRAM [ARGS...] [-- FLOOR [ARGS...]]\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -305,73 +360,99 @@ int main(int argc, char **argv)
         return 1;
     }
     ignoreXErrors(display);
+    std::vector<Side> sides;
+    sides.push_back({opt.first, opt.card, opt.setup, opt.command, "", -1, None, None, {}, {}, {}, {}});
+    if (!opt.floorCommand.empty())
+        sides.push_back({opt.floorFirst, opt.floorCard, {}, opt.floorCommand, "floor_", -1, None, None, {}, {}, {}, {}});
+
     // The pointer starts away from every window, as a user's comes from elsewhere.
     XTestFakeMotionEvent(display, -1, 1900, 1060, 0);
     XSync(display, False);
-    const pid_t child = spawn(display, opt.command);
-    if (child < 0)
-        return 1;
-    Watch watch(display, child);
-
-    const Window first = watch.waitMapped(opt.first, opt.timeoutMs);
-    if (first == None)
-        return fail(child, "the first window did not appear");
-    if (!watch.pump(opt.settleMs))
-        return fail(child, "the program ended");
-    if (!opt.setup.empty()) {
-        setenv("WIN", std::to_string(first).c_str(), 1);
-        if (std::system(opt.setup.c_str()) != 0)
-            return fail(child, "the set-up command failed");
+    Watch watch(display);
+    // One after the other, so that neither start-up slows the other.
+    for (Side &side : sides) {
+        side.child = spawn(display, side.command);
+        if (side.child < 0)
+            return fail(sides, "a program could not be started");
+        watch.addChild(side.child);
+        side.firstWindow = watch.waitMapped(side.first, opt.timeoutMs);
+        if (side.firstWindow == None)
+            return fail(sides, "the first window did not appear");
+        if (!watch.pump(opt.settleMs))
+            return fail(sides, "a program ended");
     }
-    pointAt(display, first, opt.okX, opt.okY);
-    if (!watch.pump(opt.settleMs))
-        return fail(child, "the program ended");
-
-    const double runBefore = cpuOf(child).runMs;
-    const auto start = Clock::now();
-    press(display);
-    const Window card = watch.waitMapped(opt.card, opt.timeoutMs);
-    if (card == None)
-        return fail(child, "the card window did not appear");
-    const double mapMs = msSince(start);
-    const XWindowAttributes look = attributes(display, card);
-    std::vector<XRectangle> painted = watch.takeDamage(card);
-    const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
-    while (!covers(painted, look.width, look.height)) {
-        if (!watch.waitEvent(until))
-            return fail(child, "the card window was not painted");
-        for (const XRectangle &r : watch.takeDamage(card))
-            painted.push_back(r);
+    for (Side &side : sides) {
+        if (side.setup.empty())
+            continue;
+        setenv("WIN", std::to_string(side.firstWindow).c_str(), 1);
+        if (std::system(side.setup.c_str()) != 0)
+            return fail(sides, "the set-up command failed");
     }
-    const double paintMs = msSince(start);
-    const double runMs = cpuOf(child).runMs - runBefore;
-    std::printf("ok_map_ms=%.3f ok_paint_ms=%.3f ok_run_ms=%.3f", mapMs, paintMs, runMs);
-    if (!watch.pump(opt.settleMs))
-        return fail(child, "the program ended");
+
+    for (Side &side : sides) {
+        pointAt(display, side.firstWindow, opt.okX, opt.okY);
+        if (!watch.pump(opt.settleMs))
+            return fail(sides, "a program ended");
+        const double runBefore = cpuOf(side.child).runMs;
+        const auto start = Clock::now();
+        press(display);
+        side.cardWindow = watch.waitMapped(side.card, opt.timeoutMs);
+        if (side.cardWindow == None)
+            return fail(sides, "the card window did not appear");
+        const double mapMs = msSince(start);
+        const XWindowAttributes look = attributes(display, side.cardWindow);
+        std::vector<XRectangle> painted = watch.takeDamage(side.cardWindow);
+        const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
+        while (!covers(painted, look.width, look.height)) {
+            if (!watch.waitEvent(until))
+                return fail(sides, "the card window was not painted");
+            for (const XRectangle &r : watch.takeDamage(side.cardWindow))
+                painted.push_back(r);
+        }
+        side.add("ok_map_ms", mapMs);
+        side.add("ok_paint_ms", msSince(start));
+        side.add("ok_run_ms", cpuOf(side.child).runMs - runBefore);
+        if (!watch.pump(opt.settleMs))
+            return fail(sides, "a program ended");
+    }
 
     if (opt.clicks > 0) {
-        Click c;
-        if (!nextWord(display, watch, child, card, opt, opt.nextX, c))
-            return fail(child, "the first card did not appear");
-        std::printf(" first_card_ms=%.3f first_card_run_ms=%.3f", c.ms, c.runMs);
-        if (!watch.pump(opt.settleMs))
-            return fail(child, "the program ended");
-        std::string times, areas, runs;
-        for (int i = 0; i < opt.clicks; ++i) {
-            if (!nextWord(display, watch, child, card, opt, opt.nextX + (i % 2 ? 8 : -8), c))
-                return fail(child, "a click did not change the card");
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "", c.ms);
-            times += buffer;
-            std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "", c.runMs);
-            runs += buffer;
-            areas += (i ? "," : "") + std::to_string(c.pixels);
+        for (Side &side : sides) {
+            Click c;
+            if (!nextWord(display, watch, side.child, side.cardWindow, opt, opt.nextX, c))
+                return fail(sides, "the first card did not appear");
+            side.add("first_card_ms", c.ms);
+            side.add("first_card_run_ms", c.runMs);
+            if (!watch.pump(opt.settleMs))
+                return fail(sides, "a program ended");
         }
-        const XWindowAttributes now = attributes(display, card);
-        std::printf(" click_ms=%s click_run_ms=%s click_px=%s window_px=%d", times.c_str(), runs.c_str(), areas.c_str(), now.width * now.height);
+        for (int i = 0; i < opt.clicks; ++i) {
+            for (std::size_t k = 0; k < sides.size(); ++k) {
+                Side &side = sides[i % 2 ? sides.size() - 1 - k : k];
+                Click c;
+                if (!nextWord(display, watch, side.child, side.cardWindow, opt, opt.nextX + (i % 2 ? 8 : -8), c))
+                    return fail(sides, "a click did not change the card");
+                char buffer[64];
+                std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "", c.ms);
+                side.times += buffer;
+                std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "", c.runMs);
+                side.runs += buffer;
+                side.areas += (i ? "," : "") + std::to_string(c.pixels);
+            }
+        }
+        for (Side &side : sides) {
+            const XWindowAttributes now = attributes(display, side.cardWindow);
+            side.addList("click_ms", side.times);
+            side.addList("click_run_ms", side.runs);
+            side.addList("click_px", side.areas);
+            side.addList("window_px", std::to_string(now.width * now.height));
+        }
     }
+    for (std::size_t k = 0; k < sides.size(); ++k)
+        std::printf("%s%s", k ? " " : "", sides[k].figures.c_str());
     std::printf("\n");
-    endChild(child);
+    for (Side &side : sides)
+        endChild(side.child);
     XCloseDisplay(display);
     return 0;
 }

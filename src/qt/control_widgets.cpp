@@ -115,8 +115,8 @@ void CardImage::setBitmap(int id)
     m_bitmap = id;
     // A card covers its whole box: what lies beneath need not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent, id > 0);
-    // Once the cards start to change, the rest are made ready after the next paint.
-    m_flipping = m_flipping || previous > 0;
+    // Once a card is shown, the rest are made ready after the next paint, before the next card.
+    m_cardShown = m_cardShown || id > 0;
     const QImage *before = previous > 0 ? stretchedNow(previous) : nullptr;
     const QImage *after = id > 0 ? stretchedNow(id) : nullptr;
     if (before && after && !before->isNull() && !after->isNull())
@@ -249,7 +249,7 @@ void CardImage::paintEvent(QPaintEvent *event)
     if (m_bitmap <= 0)
         return;
     const QImage &image = stretched(m_bitmap);
-    if (m_flipping && !m_prepared && !m_preparing) {
+    if (m_cardShown && !m_prepared && !m_preparing) {
         m_preparing = true;
         QTimer::singleShot(0, this, &CardImage::prepareNext);
     }

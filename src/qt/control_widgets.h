@@ -47,9 +47,9 @@ protected:
 // second, so each built-in bitmap is decoded and stretched once for the box's size and kept; a
 // new size or screen scale stretches them afresh. The cards differ only where the card moves, so
 // a new card repaints only the pixels in which it differs from the one before; that region is
-// found once per pair of cards and kept with them. Once the cards start to change, the other
-// cards are stretched and their regions found while the program is idle, one at a time; the
-// window's first paint does not wait for that work.
+// found once per pair of cards and kept with them. Once a card has been painted, the other cards
+// are stretched and their regions found while the program is idle, one at a time, so the next
+// card is ready when it is asked for; the window's first paint does not wait for that work.
 class CardImage : public QWidget
 {
     Q_OBJECT
@@ -71,7 +71,7 @@ private:
     QRegion changedBetween(int from, int to, const QImage &a, const QImage &b);
     void prepareNext();
 
-    bool m_flipping = false; // a card has followed another
+    bool m_cardShown = false; // a card has been shown
     bool m_preparing = false; // the next step of the idle work is queued
     bool m_prepared = false; // every card stretched and every region found for this size
 

@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void picturesAreReadWithinBounds_data();
     void picturesAreReadWithinBounds();
     void aNewCardOnScreenMatchesAWholePaint();
+    void theSecondCardRepaintsOnlyWhatChanged();
     void widgetsShowTheirModelsAfterEveryEvent_data();
     void widgetsShowTheirModelsAfterEveryEvent();
 
@@ -592,6 +594,32 @@ void CardWindowTest::aNewCardOnScreenMatchesAWholePaint()
         QCOMPARE(shown.size(), whole.size());
         QVERIFY2(shown == whole, qPrintable(QStringLiteral("card %1 differs from its whole paint").arg(id)));
     }
+}
+
+// The other cards are made ready while the program waits after the first card, so the first NEXT
+// WORD after it already repaints only the pixels that change.
+void CardWindowTest::theSecondCardRepaintsOnlyWhatChanged()
+{
+    ct::CardImage card;
+    card.resize(774, 400);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    card.setBitmap(101);
+    QTest::qWait(300);
+    struct PaintedArea : QObject {
+        long pixels = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                    pixels += static_cast<long>(r.width()) * r.height();
+            return false;
+        }
+    } painted;
+    card.installEventFilter(&painted);
+    card.setBitmap(102);
+    QTRY_VERIFY(painted.pixels > 0);
+    QVERIFY2(painted.pixels < 774L * 400, qPrintable(QStringLiteral("%1 pixels repainted").arg(painted.pixels)));
 }
 
 void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent_data()
