@@ -89,7 +89,7 @@ void CardView::wireButton(EventButton *widget, const CommandButton &model)
         [this, button](int number) { m_frontEnd.dispatch([this, button, number] { m_card.mouseDown(*button, number); }); });
     connect(
         widget, &EventButton::mouseUp, this, [this, button](int number) { m_frontEnd.dispatch([this, button, number] { m_card.mouseUp(*button, number); }); });
-    connect(widget, &QPushButton::clicked, this, [this, button] { m_frontEnd.dispatch([this, button] { m_card.click(*button); }); });
+    connect(widget, &EventButton::activated, this, [this, button] { m_frontEnd.dispatch([this, button] { m_card.click(*button); }); });
 }
 
 void CardView::sync()

@@ -107,6 +107,15 @@ void EventButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+void EventButton::nextCheckState()
+{
+    QPushButton::nextCheckState();
+    // The button is no longer down. Should the click open a dialog, the button is drawn up
+    // while the dialog is open; otherwise the paint that follows the click draws it.
+    update();
+    Q_EMIT activated();
+}
+
 void CardImage::setBitmap(int id)
 {
     if (id == m_bitmap)

@@ -26,6 +26,9 @@ namespace ct
 // A command button that also reports mouse presses and releases with the button number (1 left,
 // 2 right, 4 middle), for every button, before the click a left release may give. Space and
 // Enter on the focused button click it, as a keyboard activation: no press or release reported.
+// Every click, by mouse, key or screen reader, is reported as activated() while the button is
+// being let go, before it is drawn up: the button and what the click changed then reach the
+// screen in one paint, where clicked() would come after a paint of the button alone.
 class EventButton : public QPushButton
 {
     Q_OBJECT
@@ -36,11 +39,13 @@ public:
 Q_SIGNALS:
     void mouseDown(int button);
     void mouseUp(int button);
+    void activated();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void nextCheckState() override;
 };
 
 // Shows a built-in card bitmap stretched over its box. The timer flips the card several times a

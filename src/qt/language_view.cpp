@@ -60,7 +60,7 @@ void LanguageView::wireEvents()
         combo->lineEdit()->installEventFilter(this);
         connect(combo, &QComboBox::editTextChanged, this, [&model](const QString &text) { model.text = text.toStdString(); });
     });
-    connect(m_widgets.of<QPushButton>(m_form1.cmdDRip), &QPushButton::clicked, this, [this] { m_frontEnd.dispatch([this] { m_form1.cmdDRip_Click(); }); });
+    connect(m_widgets.of<EventButton>(m_form1.cmdDRip), &EventButton::activated, this, [this] { m_frontEnd.dispatch([this] { m_form1.cmdDRip_Click(); }); });
 }
 
 void LanguageView::sync()

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void picturesAreReadWithinBounds();
     void aNewCardOnScreenMatchesAWholePaint();
     void theSecondCardRepaintsOnlyWhatChanged();
+    void aClickIsPaintedWithTheButtonLetGo();
     void widgetsShowTheirModelsAfterEveryEvent_data();
     void widgetsShowTheirModelsAfterEveryEvent();
 
@@ -620,6 +621,38 @@ void CardWindowTest::theSecondCardRepaintsOnlyWhatChanged()
     card.setBitmap(102);
     QTRY_VERIFY(painted.pixels > 0);
     QVERIFY2(painted.pixels < 774L * 400, qPrintable(QStringLiteral("%1 pixels repainted").arg(painted.pixels)));
+}
+
+// NEXT WORD's new card reaches the screen in the same paint as the button drawn up again, not in
+// a paint after it.
+void CardWindowTest::aClickIsPaintedWithTheButtonLetGo()
+{
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
+    auto *image = control<ct::CardImage>(QStringLiteral("frmDUseFlash"), QStringLiteral("Image1"));
+    QVERIFY(next && image);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::qWait(300);
+    QTest::mousePress(next, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    struct PaintOrder : QObject {
+        QStringList painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted << watched->objectName();
+            return false;
+        }
+    } order;
+    image->installEventFilter(&order);
+    next->installEventFilter(&order);
+    const int before = image->bitmap();
+    QTest::mouseRelease(next, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(image->bitmap() != before);
+    QVERIFY2(order.painted.indexOf(QStringLiteral("Image1")) >= 0, qPrintable(order.painted.join(QLatin1Char(' '))));
+    QVERIFY2(
+        order.painted.indexOf(QStringLiteral("Image1")) < order.painted.indexOf(QStringLiteral("cmdNextL")), qPrintable(order.painted.join(QLatin1Char(' '))));
 }
 
 void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent_data()
