@@ -3,9 +3,13 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace ct
@@ -117,22 +121,29 @@ std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path 
 namespace ct
 {
 
+// Plain system calls: the first use of the C++ library's file-system code at start-up brings in
+// about 200 kB of its pages, for a look-up done once.
 std::vector<std::filesystem::path> dataDirCandidates()
 {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
+    char exe[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof exe)
         return {};
-    const std::filesystem::path dir = exe.parent_path();
-    return {dir / "data", (dir / ".." / "share" / "cardtrainer").lexically_normal()};
+    std::string dir(exe, static_cast<std::size_t>(length));
+    dir.erase(std::min(dir.rfind('/'), dir.size()));
+    const std::string prefix = dir.substr(0, std::min(dir.rfind('/'), dir.size()));
+    return {dir + "/data", prefix + "/share/cardtrainer"};
 }
 
 std::filesystem::path defaultDataDir()
 {
-    std::error_code ec;
     for (const std::filesystem::path &candidate : dataDirCandidates()) {
-        if (std::filesystem::is_directory(candidate, ec))
-            return std::filesystem::weakly_canonical(candidate, ec);
+        struct stat info {
+        };
+        if (stat(candidate.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            continue;
+        char resolved[PATH_MAX];
+        return realpath(candidate.c_str(), resolved) ? std::filesystem::path(resolved) : candidate;
     }
     return {};
 }
