@@ -88,8 +88,10 @@ row "CPU up to the map (schedstat) / widgets floor" "$(startup startup_run_ratio
 row "Start-up / bare floor (no text, no widgets)" "$(startup startup_ratio)" "x" "" "—"
 row "VmRSS / bare floor (no text, no widgets)" "$(startup rss_ratio)" "x" "" "—"
 row "OK click to the card window painted / floor (XTest, XDamage)" "$(startup ok_paint_ratio)" "x" 1.10 "≤ 1.10 x"
+row "CPU from the OK click to the card window painted / floor" "$(startup ok_run_ratio)" "x" "" "—"
 for lang in German Russian Cherokee; do
-    row "NEXT WORD click to new card pixels / floor, $lang (XTest, XDamage)" "$(startup "click_ratio_$lang")" "x" 1.2 "≤ 1.2 x"
+    row "NEXT WORD click to new card pixels / floor, $lang (XTest, XDamage, side by side)" "$(startup "click_ratio_$lang")" "x" 1.2 "≤ 1.2 x"
+    row "CPU for a NEXT WORD click / floor, $lang" "$(startup "click_run_ratio_$lang")" "x" "" "—"
 done
 row "CPU idle at the language window, 10 s" "$(startup idle_cpu_pct)" "% of a core" 0.05 "≈ 0 (≤ 0.05 %)"
 row "CPU while the timer flashes at 714 ms, German, 10 s" "$(startup flash_text_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"

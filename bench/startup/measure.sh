@@ -12,8 +12,9 @@
 # paint is done. Two further floors in the same rounds (one line of text; the language window's
 # widgets without the program, the reference for the targets) split the difference into the
 # fonts, the widgets and the program's own work. Then wait-click times, through real clicks, OK
-# to the card window painted and NEXT WORD to the card's new pixels (German, Russian, Cherokee)
-# against the floor's card window. Last, the trainer's CPU is read over
+# to the card window painted and NEXT WORD to the card's new pixels (German, Russian, Cherokee),
+# with the trainer and the floor's card window side by side and clicked in turn. Last, the
+# trainer's CPU is read over
 # CT_BENCH_HOLD_MS (default 10000) while it sits idle at the language window, and while the timer
 # flashes at its fastest setting (slider at 10) for a text language and for Russian.
 # Human-readable lines go to stderr; one "result KEY VALUE" line per figure goes to stdout.
@@ -174,7 +175,7 @@ result rss_ratio_widgets "$(ratio "$APP_KB" "$WIDGETS_KB")"
 # CLICKS pairs each, the OK wait timed once per session. The card is what lies above the
 # buttons' frames: window pixels 0,0 to 861,440.
 CLICKS=${CT_BENCH_CLICKS:-25}
-CLICK_SESSIONS=${CT_BENCH_CLICK_SESSIONS:-3}
+CLICK_SESSIONS=${CT_BENCH_CLICK_SESSIONS:-4}
 WAITCLICK=$BUILD/bench/wait-click
 click_session() { # OUT LANGUAGE
     local setup="xdotool mousemove --window \$WIN 128 34 click 1 key ctrl+a type --delay 5 English; xdotool mousemove --window \$WIN 128 114 click 1 key ctrl+a type --delay 5 '$2'"
