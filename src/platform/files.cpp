@@ -98,6 +98,15 @@ FileBytes readFileBytes(const std::filesystem::path &file, std::size_t limit)
 InstalledFile readInstalledFile(const std::filesystem::path &dataDir, std::string_view installPath, std::size_t limit)
 {
     InstalledFile installed;
+    // Spelled as on disk, the usual case, the file opens at once; only a path that is not found so
+    // is matched against the folders.
+    if (auto exact = exactInstallPath(dataDir, installPath)) {
+        installed.content = readFileBytes(*exact, limit);
+        if (installed.content.problem != FileProblem::Missing) {
+            installed.file = std::move(*exact);
+            return installed;
+        }
+    }
     if (auto file = mapInstallPath(dataDir, installPath))
         installed.file = std::move(*file);
     installed.content = readFileBytes(installed.file, limit);

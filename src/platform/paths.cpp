@@ -37,9 +37,9 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
 
 constexpr std::string_view Prefix = "c:\\program files\\";
 
-} // namespace
-
-std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path &dataDir, std::string_view installPath)
+// The components after the prefix; nothing for a path outside it, or for one that would leave
+// the data folder.
+std::optional<std::vector<std::string_view>> installParts(const std::filesystem::path &dataDir, std::string_view installPath)
 {
     // No data folder: nothing is mapped, rather than a path relative to the current folder.
     if (dataDir.empty())
@@ -59,6 +59,30 @@ std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path 
         if (part.empty() || part == "." || part == ".." || part.find('/') != std::string_view::npos || part.find('\0') != std::string_view::npos)
             return std::nullopt;
     }
+    return parts;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> exactInstallPath(const std::filesystem::path &dataDir, std::string_view installPath)
+{
+    const auto parts = installParts(dataDir, installPath);
+    if (!parts)
+        return std::nullopt;
+    std::string path = dataDir.native();
+    for (std::string_view part : *parts) {
+        path += '/';
+        path += part;
+    }
+    return std::filesystem::path(std::move(path));
+}
+
+std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path &dataDir, std::string_view installPath)
+{
+    const auto checked = installParts(dataDir, installPath);
+    if (!checked)
+        return std::nullopt;
+    const std::vector<std::string_view> &parts = *checked;
     // Every picture load comes here, so spare the file system: the leading components that exist
     // exactly as spelled are found from the full path down, one stat each (a path spelled as on
     // disk costs one), and only the rest are matched one by one.

@@ -19,6 +19,9 @@ namespace ct
 // check is lexical: symbolic links inside the data folder are followed wherever they point.
 // A component that matches no entry is kept as spelled, so the caller's open fails normally.
 std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path &dataDir, std::string_view installPath);
+// The same path spelled exactly as given, without asking the file system: where it names a file,
+// mapInstallPath() names the same one.
+std::optional<std::filesystem::path> exactInstallPath(const std::filesystem::path &dataDir, std::string_view installPath);
 
 } // namespace ct
 

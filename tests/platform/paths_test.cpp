@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include "support/locale_switch.h"
@@ -88,12 +89,22 @@ TEST_P(MapInstallPath, maps_into_the_data_folder_or_refuses)
 {
     const DataFolder data;
     const std::optional<fs::path> got = ct::mapInstallPath(data.root, GetParam().installPath);
+    const std::optional<fs::path> exact = ct::exactInstallPath(data.root, GetParam().installPath);
     if (!GetParam().mapped) {
         EXPECT_FALSE(got) << *got;
+        EXPECT_FALSE(exact) << *exact;
+        EXPECT_TRUE(ct::readInstalledFile(data.root, GetParam().installPath, 1024).file.empty());
         return;
     }
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, data.root / GetParam().mapped);
+    // The read opens the path as spelled when it is there, else the mapped one: the same file.
+    ASSERT_TRUE(exact);
+    std::error_code ec;
+    if (fs::exists(*exact, ec)) {
+        EXPECT_EQ(*exact, *got);
+    }
+    EXPECT_EQ(ct::readInstalledFile(data.root, GetParam().installPath, 1024).file, *got);
     const fs::path inside = got->lexically_normal().lexically_relative(data.root.lexically_normal());
     EXPECT_FALSE(inside.empty() || *inside.begin() == "..") << "leaves the data folder: " << *got;
 }
