@@ -67,6 +67,10 @@ void LanguageView::sync()
 {
     if (m_shutDown)
         return;
+    // Hidden and staying so, the window shows nothing: every card window event would copy its
+    // models for nobody. It is brought up to date as it is shown again.
+    if (!m_form1.window.visible && isHidden())
+        return;
     // The language window keeps the system's colours.
     syncWindowTitle(*this, m_form1.window);
     m_widgets.sync();
