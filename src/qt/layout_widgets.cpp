@@ -128,11 +128,12 @@ void describe(QWidget &widget, const RowText &row)
         widget.setFocusPolicy(Qt::StrongFocus);
 }
 
+template<class Model, class... Kinds>
+constexpr bool isOneOf = (std::is_same_v<Model, Kinds> || ...);
+
 // The kinds kept in ShownModel.
 template<class Model>
-constexpr bool onlyTheProgramChanges
-    = std::is_same_v<Model,
-          Label> || std::is_same_v<Model, CommandButton> || std::is_same_v<Model, PictureBox> || std::is_same_v<Model, ImageBox> || std::is_same_v<Model, Frame>;
+constexpr bool onlyTheProgramChanges = isOneOf<Model, Label, CommandButton, PictureBox, ImageBox, Frame>;
 
 template<class W>
 W &widgetOf(const LayoutWidget &w)
