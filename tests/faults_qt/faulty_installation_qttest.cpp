@@ -72,8 +72,14 @@ const fs::path GermanHelp = "QuillmarkDemo/HelpDemo/HelpFiles/German/GermPro.rtf
 
 // A user action on the main thread must come back within this time. It is a watchdog, not a
 // speed test: every action here takes milliseconds, and one that blocks (a named pipe opened for
-// reading waits for a writer for ever) is caught instead of hanging the test run.
+// reading waits for a writer for ever) is caught instead of hanging the test run. Under
+// AddressSanitizer the click that opens the 1 MB help page, which reads the page and paints it
+// before it returns, took 1.0 s on a slow machine.
+#ifdef CT_ADDRESS_SANITIZER
+constexpr std::chrono::seconds AnswerLimit {5};
+#else
 constexpr std::chrono::seconds AnswerLimit {1};
+#endif
 
 // Watches one action on the main thread from a thread of its own. The main thread cannot report
 // anything while it is stuck, so the watchdog ends the test program with a message.
