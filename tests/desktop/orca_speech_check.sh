@@ -35,6 +35,15 @@ wait_for_log() {
     exit 1
 }
 
+# Whether Orca's log gets a line matching the pattern within the given tenths of a second.
+log_gets() {
+    for _ in $(seq "$2"); do
+        grep -q -- "$1" "$log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
@@ -73,6 +82,14 @@ open_cards() {
     local select card
     select=$(find_window '^Select$')
     xdotool windowfocus --sync "$select"
+    # Qt's accessibility bridge comes up a moment after the window, later on a loaded machine; a
+    # focus given before it listens is not passed on. The focus then goes to the screen's root
+    # and back, as a user would click elsewhere and return, until Orca has heard the window.
+    for _ in 1 2 3; do
+        log_gets "SPEECH OUTPUT: 'Language You Speak" 80 && break
+        xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ { print $4 }')"
+        xdotool windowfocus --sync "$select"
+    done
     wait_for_log "SPEECH OUTPUT: 'Language You Speak"
     xdotool type --delay 30 "$1"
     xdotool key Tab
