@@ -40,10 +40,12 @@ run: setup-run
 DEB_DIR = $(BUILD)/deb
 package:
 	@bash scripts/setup.sh package
+	@bash scripts/coordinates.sh check
 	@rm -rf $(DEB_DIR) && mkdir -p $(DEB_DIR)/src
 	@git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t $(DEB_DIR)/src
 	cd $(DEB_DIR)/src && DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc -b
 	@ls $(DEB_DIR)/*.deb
+	@bash scripts/coordinates.sh warn
 
 # The upstream tarball, as Debian names it: the committed tree of HEAD without debian/, its
 # files dated by the commit, so that every clone of a commit gives the same bytes.
