@@ -220,6 +220,9 @@ The card window's keyboard:
   F1                HELP
   Space, Enter      presses the focused button
   Tab, Shift+Tab    moves the focus from control to control
+  arrows, Page Up, Page Down
+                    on the open help page: scroll it
+  Esc               on the open help page: puts it away, as NEXT WORD does
 A key works only while its button is enabled and shown. While the speed slider
 or an open help page has the focus, the arrow keys move it instead.
 
