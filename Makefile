@@ -71,6 +71,7 @@ source: dist
 # The source package built in a fresh Debian 12 chroot that holds only its Build-Depends, the
 # way Debian's build daemons build it; the packages and the build log land in $(BUILD)/chroot/.
 chroot-build: source
+	@bash scripts/setup.sh chroot
 	bash scripts/chroot-build.sh $(DIST_DIR) $(BUILD)/chroot $(JOBS)
 
 format:

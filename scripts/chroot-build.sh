@@ -20,8 +20,9 @@ command -v mmdebstrap >/dev/null || { echo "chroot-build: mmdebstrap is not inst
 rm -f "$out"/*.deb "$out"/*.buildinfo "$out"/*.changes "$out"/build.log
 
 # The build user's home is the build folder; its uid is not root's, so that a test that would pass
-# only as root fails here as it would on a build daemon.
-# The build's status is kept in the tree copied out, so that a failed build still brings its log.
+# only as root fails here as it would on a build daemon, and the build has no network (a network
+# namespace of its own with nothing but a loopback that is down), as there. The build's status is
+# kept in the tree copied out, so that a failed build still brings its log.
 mmdebstrap --variant=buildd \
     --setup-hook='mkdir -p "$1/build"' \
     --customize-hook='echo "builder:x:1000:1000::/build:/bin/sh" >>"$1/etc/passwd"' \
@@ -30,7 +31,7 @@ mmdebstrap --variant=buildd \
     --customize-hook='chroot "$1" chown -R builder:builder /build' \
     --customize-hook='chroot "$1" runuser -u builder -- sh -c "cd /build && dpkg-source -x *.dsc src"' \
     --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q --no-install-recommends /build/src' \
-    --customize-hook="chroot \"\$1\" runuser -u builder -- sh -c 'cd /build/src; env -i PATH=/usr/bin:/bin HOME=/build LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS=parallel=$jobs dpkg-buildpackage -us -uc -b >/build/build.log 2>&1; echo \$? >/build/status'" \
+    --customize-hook="chroot \"\$1\" unshare --net runuser -u builder -- sh -c 'cd /build/src; env -i PATH=/usr/bin:/bin HOME=/build LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS=parallel=$jobs dpkg-buildpackage -us -uc -b >/build/build.log 2>&1; echo \$? >/build/status'" \
     --customize-hook='rm -rf "$1/build/src"' \
     --customize-hook="sync-out /build $out/tree" \
     bookworm /dev/null "deb $mirror bookworm main" "deb $mirror bookworm-updates main" "deb $security bookworm-security main"
