@@ -55,8 +55,8 @@ ORIG     = $(DIST_DIR)/cardtrainer_$(VERSION).orig.tar.gz
 dist:
 	@git diff --quiet HEAD -- ':!debian' || echo "make dist: uncommitted changes are not in the tarball, which holds HEAD" >&2
 	@mkdir -p $(DIST_DIR)
-	git -c tar.umask=0022 archive --format=tar --prefix=cardtrainer-$(VERSION)/ HEAD -- . ':(exclude)debian' | gzip -n -9 >$(ORIG).tmp
-	@mv $(ORIG).tmp $(ORIG)
+	git -c tar.umask=0022 archive --format=tar --prefix=cardtrainer-$(VERSION)/ -o $(DIST_DIR)/cardtrainer_$(VERSION).orig.tar HEAD -- . ':(exclude)debian'
+	gzip -n -9 -f $(DIST_DIR)/cardtrainer_$(VERSION).orig.tar
 	@echo $(ORIG)
 
 # The Debian source package (.dsc and debian.tar.xz beside the tarball), made by
