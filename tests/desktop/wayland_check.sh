@@ -36,6 +36,10 @@ weston=$!
 for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
 [ -S "$runtime/$socket" ] || { echo "FAIL: weston did not start: $(tail -n 5 "$runtime/weston.log")"; exit 1; }
 export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Under AddressSanitizer, leak checking is off for this run only: libwayland-client and Qt's
+# Wayland plug-in leave allocations at exit (stacks that end in libwayland-client or in a plug-in
+# already unloaded), which are not the program's; its own leaks are checked by the other tests.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 # Asking for the bus address starts the accessibility bus, which Qt then finds registered.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 /usr/bin/python3 "$here/wayland_run.py" "$program"

@@ -77,7 +77,7 @@ def main():
             sys.exit("FAIL: the program still runs 20 s after EXIT")
         errors = proc.stderr.read()
         if status != 0:
-            sys.exit(f"FAIL: EXIT ended the program with status {status}; it printed: {errors[:500]}")
+            sys.exit(f"FAIL: EXIT ended the program with status {status}; it printed:\n{errors}")
         print("ok   EXIT ends the program with status 0")
         return 0
     finally:
