@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
-.PHONY: all setup setup-run configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz package clean
+.PHONY: all setup setup-run configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz package dist source chroot-build clean
 
 all: build
 
@@ -40,10 +40,39 @@ run: setup-run
 DEB_DIR = $(BUILD)/deb
 package:
 	@bash scripts/setup.sh package
+	@bash scripts/coordinates.sh check
 	@rm -rf $(DEB_DIR) && mkdir -p $(DEB_DIR)/src
 	@git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t $(DEB_DIR)/src
 	cd $(DEB_DIR)/src && DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" dpkg-buildpackage -us -uc -b
 	@ls $(DEB_DIR)/*.deb
+	@bash scripts/coordinates.sh warn
+
+# The upstream tarball, as Debian names it: the committed tree of HEAD without debian/, its
+# files dated by the commit, so that every clone of a commit gives the same bytes.
+VERSION  = $(shell sed -n 's/^project.cardtrainer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+DIST_DIR = $(BUILD)/dist
+ORIG     = $(DIST_DIR)/cardtrainer_$(VERSION).orig.tar.gz
+dist:
+	@git diff --quiet HEAD -- ':!debian' || echo "make dist: uncommitted changes are not in the tarball, which holds HEAD" >&2
+	@mkdir -p $(DIST_DIR)
+	git -c tar.umask=0022 archive --format=tar --prefix=cardtrainer-$(VERSION)/ -o $(DIST_DIR)/cardtrainer_$(VERSION).orig.tar HEAD -- . ':(exclude)debian'
+	gzip -n -9 -f $(DIST_DIR)/cardtrainer_$(VERSION).orig.tar
+	@echo $(ORIG)
+
+# The Debian source package (.dsc and debian.tar.xz beside the tarball), made by
+# dpkg-buildpackage -S in a tree unpacked from the tarball with the committed debian/ added.
+source: dist
+	@bash scripts/setup.sh package
+	@rm -rf $(DIST_DIR)/cardtrainer-$(VERSION) && tar -xzf $(ORIG) -C $(DIST_DIR)
+	@git archive --format=tar HEAD debian | tar -x -C $(DIST_DIR)/cardtrainer-$(VERSION)
+	cd $(DIST_DIR)/cardtrainer-$(VERSION) && dpkg-buildpackage -S -us -uc
+	@ls $(DIST_DIR)/*.dsc
+
+# The source package built in a fresh Debian 12 chroot that holds only its Build-Depends, the
+# way Debian's build daemons build it; the packages and the build log land in $(BUILD)/chroot/.
+chroot-build: source
+	@bash scripts/setup.sh chroot
+	bash scripts/chroot-build.sh $(DIST_DIR) $(BUILD)/chroot $(JOBS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

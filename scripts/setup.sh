@@ -4,19 +4,22 @@
 # Installs the Debian packages one set-up needs, only when one of them is missing.
 #   setup.sh run      building and running the program (make run)
 #   setup.sh test     that, and the tests, the sanitizer and fuzzer builds, the benchmarks (make test)
-#   setup.sh package  that, and the Debian package tools (make package)
+#   setup.sh package  that, and the Debian package tools (make package, make source)
+#   setup.sh chroot   that, and mmdebstrap (make chroot-build)
 set -euo pipefail
 RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf)
 TEST=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
       libturbojpeg0-dev pkgconf nlohmann-json3-dev libx11-dev libxtst-dev libxdamage-dev xvfb xauth xdotool imagemagick help2man locales
       desktop-file-utils appstream dpkg-dev at-spi2-core dbus-daemon dbus-bin
-      orca openbox x11-utils qt6-translations-l10n)
+      orca openbox x11-utils qt6-translations-l10n weston qt6-wayland)
 PACKAGE=(debhelper fakeroot)
+CHROOT=(mmdebstrap)
 case "${1:-test}" in
     run) PKGS=("${RUN[@]}") ;;
     test) PKGS=("${RUN[@]}" "${TEST[@]}") ;;
     package) PKGS=("${RUN[@]}" "${TEST[@]}" "${PACKAGE[@]}") ;;
-    *) echo "usage: setup.sh run|test|package" >&2; exit 2 ;;
+    chroot) PKGS=("${RUN[@]}" "${TEST[@]}" "${PACKAGE[@]}" "${CHROOT[@]}") ;;
+    *) echo "usage: setup.sh run|test|package|chroot" >&2; exit 2 ;;
 esac
 if dpkg -s "${PKGS[@]}" >/dev/null 2>&1; then
     exit 0

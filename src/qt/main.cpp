@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
+#include "qt/qt_translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <QStringList>
 #include <QTimer>
 #include <QtGlobal>
 
@@ -22,24 +24,76 @@
 namespace
 {
 
-// --help and --version only print, so they must work without a display: the window system is
-// then not asked for one.
-bool asksOnlyToPrint(int argc, char **argv)
+// Qt's own options, which QApplication takes out of the arguments, and whether a value follows.
+// Qt reads them with one dash or two.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"widgetcount", false},
+};
+
+// How many arguments Qt's option at argv[i] takes up, itself included; 0 when it is not one of Qt's.
+int qtOptionLength(int i, int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg(argv[i]);
-        if (arg == "--")
-            break;
-        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version")
-            return true;
+    std::string_view arg(argv[i]);
+    if (!arg.starts_with('-'))
+        return 0;
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    if (arg.starts_with("qmljsdebugger=") || arg.starts_with("style=") || arg.starts_with("stylesheet="))
+        return 1;
+    for (const QtOption &option : QtOptions) {
+        if (arg == option.name)
+            return option.takesValue && i + 1 < argc ? 2 : 1;
     }
-    return false;
+    return 0;
+}
+
+// Whether the run only prints: --help, --version, or a command line the program does not take,
+// which gets its own message. Such a run needs no display, so the window system is not asked for
+// one. The arguments for it are the given ones without Qt's options, so that a -platform does not
+// bring the window system back.
+bool asksOnlyToPrint(int argc, char **argv, std::vector<char *> &printArgs)
+{
+    printArgs.assign(argv, argv + 1);
+    bool onlyQt = true;
+    for (int i = 1; i < argc;) {
+        if (const int length = qtOptionLength(i, argc, argv); length > 0) {
+            i += length;
+            continue;
+        }
+        onlyQt = false;
+        printArgs.push_back(argv[i++]);
+    }
+    printArgs.push_back(nullptr);
+    return !onlyQt;
 }
 
 // Until the window system is reached, Qt ends a run it cannot start (no display, or one that does
-// not answer) with an abort and a page of advice. The user gets one line naming the display that
-// was tried, and status 1. Qt's platform warnings of those moments are held back until the start
-// succeeds, then passed on.
+// not answer) with an abort and a page of advice. The user gets one line naming each display that
+// was tried (a Wayland socket, an X display, both), and status 1. Qt's warnings of those moments are
+// held back until the start succeeds, then passed on.
 class StartupMessages
 {
 public:
@@ -68,23 +122,25 @@ private:
 
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        const bool platform = context.category && std::string_view(context.category).starts_with("qt.qpa");
         if (type == QtFatalMsg) {
-            std::fprintf(stderr, "cardtrainer: cannot open the display %s\n", qPrintable(displayTried()));
+            std::fprintf(stderr, "cardtrainer: cannot open the display %s\n", qPrintable(displaysTried()));
             std::fflush(stderr);
             std::_Exit(1);
-        }
-        if (!platform) {
-            s_previous(type, context, message);
-            return;
         }
         static const QString Prefix = QStringLiteral("could not connect to display ");
         if (message.startsWith(Prefix))
             s_display = message.mid(Prefix.size()).trimmed();
+        // Qt names each platform plug-in that it loaded and that could not start, in the order tried.
+        static const QString Tried = QStringLiteral("Could not load the Qt platform plugin \"");
+        if (message.startsWith(Tried))
+            s_tried << message.mid(Tried.size()).section(QLatin1Char('"'), 0, 0);
+        static const QString Missing = QStringLiteral("Could not find the Qt platform plugin \"");
+        if (message.startsWith(Missing))
+            s_missing << message.mid(Missing.size()).section(QLatin1Char('"'), 0, 0);
         s_held.push_back({type, context.category, message});
     }
 
-    static QString displayTried()
+    static QString xDisplayTried()
     {
         if (!s_display.isEmpty())
             return s_display;
@@ -92,9 +148,38 @@ private:
         return display.isEmpty() ? QStringLiteral("(DISPLAY is not set)") : QString::fromLocal8Bit(display);
     }
 
+    static QString waylandDisplayTried()
+    {
+        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+        return display.isEmpty() ? QStringLiteral("wayland-0 (WAYLAND_DISPLAY is not set)") : QString::fromLocal8Bit(display);
+    }
+
+    // "Wayland wayland-0 (WAYLAND_DISPLAY is not set), X :0" where Qt tried both; the X display
+    // alone where Qt said nothing of what it tried.
+    static QString displaysTried()
+    {
+        QString missing;
+        for (const QString &plugin : std::as_const(s_missing))
+            missing += QStringLiteral("; Qt's platform plug-in %1 is not installed").arg(plugin);
+        if (s_tried.isEmpty() || s_tried == QStringList {QStringLiteral("xcb")})
+            return xDisplayTried() + missing;
+        QStringList names;
+        for (const QString &plugin : std::as_const(s_tried)) {
+            if (plugin == QStringLiteral("xcb"))
+                names << QStringLiteral("X ") + xDisplayTried();
+            else if (plugin.startsWith(QStringLiteral("wayland")))
+                names << QStringLiteral("Wayland ") + waylandDisplayTried();
+            else
+                names << QStringLiteral("of the platform ") + plugin;
+        }
+        return names.join(QStringLiteral(", ")) + missing;
+    }
+
     static inline QtMessageHandler s_previous = nullptr;
     static inline bool s_starting = true;
     static inline QString s_display;
+    static inline QStringList s_tried;
+    static inline QStringList s_missing;
     static inline std::vector<Held> s_held;
 };
 
@@ -135,6 +220,9 @@ The card window's keyboard:
   F1                HELP
   Space, Enter      presses the focused button
   Tab, Shift+Tab    moves the focus from control to control
+  arrows, Page Up, Page Down
+                    on the open help page: scroll it
+  Esc               on the open help page: puts it away, as NEXT WORD does
 A key works only while its button is enabled and shown. While the speed slider
 or an open help page has the focus, the arrow keys move it instead.
 
@@ -150,11 +238,18 @@ The program writes no files and keeps nothing from one run to the next.
 
 int main(int argc, char **argv)
 {
-    if (asksOnlyToPrint(argc, argv))
+    std::vector<char *> printArgs;
+    if (asksOnlyToPrint(argc, argv, printArgs)) {
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        argc = int(printArgs.size()) - 1;
+        argv = printArgs.data();
+    }
     StartupMessages startupMessages;
     QApplication app(argc, argv);
     startupMessages.started();
+    // Before the command line is read, so that Qt's words in --help and in its errors come in the
+    // user's language.
+    ct::installQtTranslations();
     QApplication::setApplicationName(QStringLiteral("cardtrainer"));
     QApplication::setApplicationVersion(QStringLiteral(CT_VERSION));
     // Ties the windows to the installed desktop entry (its icon and name in docks and switchers).
@@ -170,17 +265,22 @@ int main(int argc, char **argv)
                                                     "order, MAKE LIST drills a short list, TIMER flips the cards by itself at the\n"
                                                     "speed of the slider, and HELP opens the help pages."));
     const QCommandLineOption helpOption = parser.addHelpOption();
-    parser.addVersionOption();
-    // --help adds the keyboard and the data folder to the options; the rest is Qt's own.
-    if (parser.parse(QCoreApplication::arguments()) && parser.isSet(helpOption)) {
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    // --help adds the keyboard and the data folder to the options; --help-all is Qt's own.
+    if (parser.isSet(helpOption)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         std::fputs(MoreHelp, stdout);
         return 0;
     }
-    parser.process(app);
+    if (parser.isSet(versionOption) || parser.isSet(QStringLiteral("help-all")))
+        parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "cardtrainer: unexpected argument '%s'; see --help\n", qPrintable(parser.positionalArguments().front()));
-        return 1;
+        return 2;
     }
 
     // The run ends by EXIT or a close box, which the program handles, not by a hidden window.

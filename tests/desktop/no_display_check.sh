@@ -1,6 +1,7 @@
 #!/bin/bash
-# The window program without a display: status 1 and one line that names the display it tried,
-# never an abort. --help and --version need no display.
+# The window program without a display: status 1 and one line that names each display it tried,
+# never an abort. --help and --version need no display, and a command line the program does not
+# take gets its own message and status 2 before any display is asked for.
 set -u
 program=${1:?the cardtrainer program}
 failed=0
@@ -32,6 +33,32 @@ check() { # name, wanted display name in the message, command...
 }
 check no_display_set "DISPLAY is not set" env -u DISPLAY "$program"
 check display_without_server ":$n" env DISPLAY=":$n" "$program"
+# Qt tries a Wayland socket first where one is named and its Wayland plug-in (qt6-wayland) is
+# installed, then X.
+if compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland*.so' >/dev/null; then
+    check wayland_socket_without_server "Wayland ct-nowhere-$n, X :$n" env WAYLAND_DISPLAY="ct-nowhere-$n" DISPLAY=":$n" "$program"
+else
+    check wayland_socket_without_plugin ":$n" env WAYLAND_DISPLAY="ct-nowhere-$n" DISPLAY=":$n" "$program"
+fi
+
+# A bad command line, with and without a display named: its own one-line message, status 2.
+bad() { # name, wanted text in the message, arguments...
+    local name=$1 wanted=$2
+    shift 2
+    local err status
+    err=$(env -u DISPLAY timeout 60 "$program" "$@" 2>&1 >/dev/null)
+    status=$?
+    if [[ $status != 2 || $(printf '%s\n' "$err" | wc -l) != 1 || $err != *"$wanted"* ]]; then
+        fail "$name: wanted status 2 and one line with '$wanted', got status $status: ${err:0:300}"
+    else
+        echo "ok   $name: $err"
+    fi
+}
+bad unknown_option "Unknown option 'bogus'" --bogus
+bad unknown_short_option "Unknown option 'x'" -x
+bad unknown_option_after_qt_option "Unknown option 'bogus'" -platform xcb --bogus
+bad unexpected_argument "unexpected argument 'extra'" extra
+bad argument_after_double_dash "unexpected argument 'x'" -- x
 
 for option in --help --version; do
     if ! out=$(env -u DISPLAY timeout 60 "$program" "$option" 2>/dev/null) || [[ -z $out ]]; then
@@ -40,4 +67,17 @@ for option in --help --version; do
         echo "ok   $option without a display"
     fi
 done
+# Qt's own words of --help and of its errors in the user's language, where Qt has them.
+if [[ -e /usr/share/qt6/translations/qtbase_de.qm ]]; then
+    german=(env -u DISPLAY -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de timeout 60 "$program")
+    if ! out=$("${german[@]}" --help 2>/dev/null) || [[ $out != *"Optionen:"* || $out != *"The card window's keyboard"* ]]; then
+        fail "--help under LANG=de_DE.UTF-8: wanted Qt's German 'Optionen:' beside the program's English text, got: ${out:0:300}"
+    else
+        echo "ok   --help in German: $(printf '%s\n' "$out" | head -n 1)"
+    fi
+    bad_german=$("${german[@]}" --bogus 2>&1 >/dev/null)
+    [[ $bad_german == *"Unbekannte Option 'bogus'"* ]] || fail "--bogus under LANG=de_DE.UTF-8: ${bad_german:0:300}"
+else
+    echo "skip the German --help: Qt's German catalogue (qt6-translations-l10n) is not installed"
+fi
 exit $failed
