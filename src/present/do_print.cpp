@@ -155,8 +155,9 @@ void frmDUseFlash::followMorseCycle()
 // both ids.
 void frmDUseFlash::keepPair()
 {
-    const int place = withinTwelve(learnId - static_cast<int>(num(Text8)));
-    learnId = num(Text8) + place;
+    const Integer first = num(Text8);
+    const int place = withinTwelve(learnId - first);
+    learnId = first + place;
     speakId = num(Text3) + place;
 }
 

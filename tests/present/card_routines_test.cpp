@@ -275,6 +275,13 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Label1.caption(), "DANN");
             EXPECT_EQ(w.Label7.caption(), "THEN");
         }},
+    // A first id set by hand far past any Integer: the card shows no word, and no fault.
+    {"first_id_past_every_integer", "English", "German",
+        [](frmDUseFlash &w) {
+            w.Text8.text = "1e308";
+            w.learnId = 116;
+        },
+        [](frmDUseFlash &w) { EXPECT_EQ(w.Label1.caption(), ""); }},
     {"russian_hands_over", "English", "Russian",
         [](frmDUseFlash &w) {
             w.Text22.text = "4";
