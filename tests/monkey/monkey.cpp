@@ -117,7 +117,7 @@ struct CardWord {
 CardWord wordOnCard(const frmDUseFlash &card, int learnCode)
 {
     CardWord word;
-    const int learnFirst = static_cast<int>(frmDUseFlash::num(card.Text8));
+    const int learnFirst = Integer(frmDUseFlash::num(card.Text8));
     if (learnCode == Russian || learnCode == Cherokee) {
         if (!card.Picture1.visible)
             return word;
@@ -145,7 +145,7 @@ CardWord wordOnCard(const frmDUseFlash &card, int learnCode)
 // is that word's own in the language the user speaks (with no word shown, a word of that list).
 std::optional<Fault> checkPair(const frmDUseFlash &card)
 {
-    const int learnCode = static_cast<int>(frmDUseFlash::num(card.Text2));
+    const int learnCode = Integer(frmDUseFlash::num(card.Text2));
     if (learnCode < English || learnCode > MorseCode)
         return std::nullopt;
     const CardWord word = wordOnCard(card, learnCode);
@@ -156,7 +156,7 @@ std::optional<Fault> checkPair(const frmDUseFlash &card)
         return Fault {"pair", "the picture card shows the word " + shown(card.Label1.caption())};
     if (!card.Label7.visible || card.Label7.caption().empty())
         return std::nullopt;
-    const int speakFirst = static_cast<int>(frmDUseFlash::num(card.Text3));
+    const int speakFirst = Integer(frmDUseFlash::num(card.Text3));
     const std::string &translation = card.Label7.caption();
     if (word.place) {
         const std::string_view own = catalogueText(speakFirst + *word.place);
@@ -176,7 +176,7 @@ std::string cardWordShown(Session &session)
     const frmDUseFlash *card = session.card();
     if (!card || card->unloaded)
         return {};
-    const int learnCode = static_cast<int>(frmDUseFlash::num(card->Text2));
+    const int learnCode = Integer(frmDUseFlash::num(card->Text2));
     const CardWord word = wordOnCard(*card, learnCode);
     return word.shown ? word.what : std::string();
 }
