@@ -236,9 +236,10 @@ private:
     void nextWordRussianPicture();
 
     // The card routines' parts.
-    void catchUpAfterPause(bool shuffled);
+    void catchUpAfterPause();
     void followMorseCycle();
     void chooseTranslation();
+    void keepPair();
     void drawRussianPicture();
 
     // MAKE LIST: the first click of a list asks for its length; each step then shows one word.

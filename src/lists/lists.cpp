@@ -338,9 +338,14 @@ void frmDUseFlash::russianListStep(bool listJustMade)
 
     markListStep();
 
+    // The translation is the picture's own, whether it is shown or not: an id carried on from
+    // the previous step would walk one word further on each click while SHOW TRANSLATION is
+    // unticked, and after EXIT LIST NEXT WORD would go on from it.
     speakId = num(Text19);
     if (speakLangV == French && learnLangV == Russian)
         speakId = picNo + FrenchOffset;
+    else if (learnLangV == Russian)
+        speakId = num(Text3) + picNo - 1;
 
     Picture1.loadPicture(russianPicture(picNo));
     Label7.setCaption(text(speakId));

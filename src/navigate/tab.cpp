@@ -27,9 +27,12 @@ void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
     RichTextBox1.visible = false;
     Label7.visible = false;
 
-    if (learnLangV == Russian)
+    // Before the first NEXT WORD learnLangV is still 0. A picture card (the right button may
+    // already have put one up) then takes its own path: the text path would put a text word on it.
+    const double learnCode = learnFirstV == 0 ? num(Text2) : double(learnLangV);
+    if (learnCode == Russian)
         tabRussianPath();
-    else if (learnLangV == Cherokee)
+    else if (learnCode == Cherokee)
         tabCherokeePath();
     else
         tabTextPath();
@@ -47,18 +50,19 @@ void frmDUseFlash::tabRussianPath()
         wordNo = 1;
         put(Text17, 1);
     }
-    // The picture number follows the timer and BACK, not wordNo, so it can pass the twelfth
-    // picture before the cycle ends. It counts round the twelve pictures, as under the timer and
-    // in a list, and the translation is the one of the picture shown.
-    if (picNo > RussianPictures) {
-        picNo = (picNo - 1) % RussianPictures + 1;
-        speakId = num(Text3) + picNo - 1;
-    }
-    // A French speaker gets the French word of the picture.
+    // A French speaker gets the French word of the picture; past the twelfth picture the card
+    // goes back to picture 1, whose French word rDoPrint then shows.
     if (speakLangV == French) {
         speakId = picNo + FrenchOffset;
         if (picNo > 12)
             picNo = 1;
+    }
+    // The picture number follows the timer and BACK, not wordNo, so it can pass the twelfth
+    // picture before the cycle ends. For the other speakers it counts round the twelve pictures,
+    // as under the timer and in a list, and the translation is the one of the picture shown.
+    if (picNo > RussianPictures) {
+        picNo = (picNo - 1) % RussianPictures + 1;
+        speakId = num(Text3) + picNo - 1;
     }
     Label7.visible = true;
     Label7.setCaption(text(speakId));

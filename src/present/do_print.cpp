@@ -34,6 +34,12 @@ constexpr CardTable TranslationOnSameCard = {{
 constexpr int EndOfMorseCycle = 12; // Text17
 constexpr int WordsPerList = 12;
 
+// A place counted round the twelve words of a list: 12 is the first word again, -1 the last.
+int withinTwelve(int place)
+{
+    return ((place % WordsPerList) + WordsPerList) % WordsPerList;
+}
+
 } // namespace
 
 void frmDUseFlash::DoPrint()
@@ -50,8 +56,9 @@ void frmDUseFlash::DoPrint()
     if (learnId <= FirstWordId)
         learnId = FirstWordId;
 
-    const bool shuffled = num(Text7) == Text7::NextCard;
-    const bool newCard = shuffled || num(Text21) == Text21::Timer;
+    const bool newCard = num(Text7) == Text7::NextCard || num(Text21) == Text21::Timer;
+    const bool rightButton = num(Text7) == Text7::RightButton;
+    const Integer wordShown = learnId;
     if (newCard)
         showCard(cardPos);
     placeOnCard(newCard ? TranslationWithNewCard : TranslationOnSameCard);
@@ -69,10 +76,18 @@ void frmDUseFlash::DoPrint()
     if (num(Text6) == Text6::Back)
         put(Text6, Text6::None);
 
-    catchUpAfterPause(shuffled);
+    // The right button shows the translation of the word on the card and leaves the word where
+    // it is; the mark of PAUSE then waits for the next card drawn.
+    if (!(rightButton && num(Text4) == Text4::Paused))
+        catchUpAfterPause();
     followMorseCycle();
     speakId = num(Text19);
     chooseTranslation();
+    // The right button shows the translation of the word on the card: a Morse code is not built
+    // again from the cycle counters, which the timer and BACK leave behind the card.
+    if (rightButton)
+        learnId = wordShown;
+    keepPair();
 
     Label7.setCaption(text(speakId));
     Label1.setCaption(text(learnId));
@@ -99,17 +114,11 @@ void frmDUseFlash::DoPrint()
 }
 
 // After PAUSE manual stepping goes on from where the timer stopped.
-void frmDUseFlash::catchUpAfterPause(bool shuffled)
+void frmDUseFlash::catchUpAfterPause()
 {
     if (num(Text4) == Text4::Paused) {
         learnId = learnId + tickNo;
         speakId = speakId + tickNo;
-        // A shuffled word moved on past the twelfth entry of its list counts round the list,
-        // word and translation at the same position.
-        if (shuffled && learnId - num(Text8) >= WordsPerList) {
-            learnId = learnId - WordsPerList;
-            speakId = speakId - WordsPerList;
-        }
         put(Text22, learnId);
         put(Text19, speakId);
         put(Text17, num(Text17) + tickNo);
@@ -136,6 +145,20 @@ void frmDUseFlash::followMorseCycle()
             Label7.visible = false;
         }
     }
+}
+
+// The card is a pair of the two lists: the word one of the learned list's twelve, the
+// translation that word's own. A word moved past the end of the list (the catch-up after PAUSE
+// adds the ticks, TAB and BACK step on from it) counts round the twelve; a translation id that a
+// caller left out of step with the word (hidden while SHOW TRANSLATION is unticked, or an id
+// still unset before the first NEXT WORD) follows the word. A card that is a right pair keeps
+// both ids.
+void frmDUseFlash::keepPair()
+{
+    const Integer first = num(Text8);
+    const int place = withinTwelve(learnId - first);
+    learnId = first + place;
+    speakId = num(Text3) + place;
 }
 
 void frmDUseFlash::chooseTranslation()

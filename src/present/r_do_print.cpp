@@ -68,11 +68,15 @@ void frmDUseFlash::rDoPrint()
     if (shuffle && ruShown == 1)
         return;
 
+    // The translation shown for the right button is the picture's own. The hold tag can also be
+    // a list length of 4 left behind by MAKE LIST, and then speakId may still name the word of
+    // another picture (BACK and TAB keep it while SHOW TRANSLATION is unticked).
     if (num(Text4) == Text4::RightButtonHeld) {
         if (picNo == 10)
             Label7.top = 3300;
         Label7.visible = true;
         Label7.enabled = true;
+        speakId = num(Text3) + picNo - 1;
         Label7.setCaption(text(speakId));
     }
 

@@ -105,6 +105,112 @@ std::string shown(std::string_view text)
     return out + "\"";
 }
 
+// The place 0..11 in the learned list of what the card shows as its word, or nothing: the word
+// label's text for the text languages and Morse Code, the picture's number for Russian and
+// Cherokee. A text language's word label shows only words of its own list.
+struct CardWord {
+    bool shown = false;
+    std::optional<int> place;
+    std::string what;
+};
+
+CardWord wordOnCard(const frmDUseFlash &card, int learnCode)
+{
+    CardWord word;
+    const int learnFirst = Integer(frmDUseFlash::num(card.Text8));
+    if (learnCode == Russian || learnCode == Cherokee) {
+        if (!card.Picture1.visible)
+            return word;
+        word.shown = true;
+        word.what = card.Picture1.file();
+        for (int n = learnFirst; n < learnFirst + 12; ++n) {
+            const bool named = learnCode == Russian ? word.what == frmDUseFlash::russianPicture(n) || word.what == frmDUseFlash::russianPictureOfTimer(n)
+                                                    : word.what == frmDUseFlash::cherokeePicture(n);
+            if (named)
+                word.place = n - learnFirst;
+        }
+        return word;
+    }
+    if (!card.Label1.visible || card.Label1.caption().empty())
+        return word;
+    word.shown = true;
+    word.what = card.Label1.caption();
+    for (int k = 0; k < 12; ++k)
+        if (catalogueText(learnFirst + k) == word.what)
+            word.place = k;
+    return word;
+}
+
+// A card that shows a word shows one of the learned language's twelve, and a translation shown
+// is that word's own in the language the user speaks (with no word shown, a word of that list).
+std::optional<Fault> checkPair(const frmDUseFlash &card)
+{
+    const int learnCode = Integer(frmDUseFlash::num(card.Text2));
+    if (learnCode < English || learnCode > MorseCode)
+        return std::nullopt;
+    const CardWord word = wordOnCard(card, learnCode);
+    if (word.shown && !word.place)
+        return Fault {"pair", "the card shows " + shown(word.what) + ", not a word of the learned list"};
+    // A picture card has no word label of its own.
+    if ((learnCode == Russian || learnCode == Cherokee) && card.Label1.visible && !card.Label1.caption().empty())
+        return Fault {"pair", "the picture card shows the word " + shown(card.Label1.caption())};
+    if (!card.Label7.visible || card.Label7.caption().empty())
+        return std::nullopt;
+    const int speakFirst = Integer(frmDUseFlash::num(card.Text3));
+    const std::string &translation = card.Label7.caption();
+    if (word.place) {
+        const std::string_view own = catalogueText(speakFirst + *word.place);
+        if (translation != own)
+            return Fault {"pair", shown(word.what) + " has the translation " + shown(translation) + ", not " + shown(own)};
+        return std::nullopt;
+    }
+    for (int k = 0; k < 12; ++k)
+        if (catalogueText(speakFirst + k) == translation)
+            return std::nullopt;
+    return Fault {"pair", "the translation " + shown(translation) + " is no word of the spoken list"};
+}
+
+// What the card shows as its word, as a user sees it: the word label's text, or the picture.
+std::string cardWordShown(Session &session)
+{
+    const frmDUseFlash *card = session.card();
+    if (!card || card->unloaded)
+        return {};
+    const int learnCode = Integer(frmDUseFlash::num(card->Text2));
+    const CardWord word = wordOnCard(*card, learnCode);
+    return word.shown ? word.what : std::string();
+}
+
+// Whether the right button on NEXT WORD meets the end of a list, where it starts the list again
+// (Cherokee after thirteen steps, Morse Code at the twelfth code or one past the last letter).
+bool rightButtonEndsList(Session &session)
+{
+    const frmDUseFlash *card = session.card();
+    if (!card)
+        return false;
+    const double learnCode = frmDUseFlash::num(card->Text2);
+    if (learnCode == Cherokee)
+        return card->stepNo == 13;
+    if (learnCode == MorseCode)
+        return frmDUseFlash::num(card->Text17) == 12 || frmDUseFlash::num(card->Text19) == FirstMorseCodeId;
+    return false;
+}
+
+// Runs one line and checks what it left. The right button on NEXT WORD shows the translation of
+// the word on the card and leaves the word as it is, except where it starts a list again.
+std::optional<Fault> runAndCheck(Session &session, const std::string &line)
+{
+    const bool rightPress = line == "press cmdNextL 2" && !rightButtonEndsList(session);
+    const std::string before = rightPress ? cardWordShown(session) : std::string();
+    const bool ran = runLine(session, line);
+    if (rightPress && ran && !before.empty()) {
+        const std::string after = cardWordShown(session);
+        if (after != before)
+            return Fault {"right button", "the right button changed the word " + shown(before) + " to " + shown(after)};
+    }
+    return checkState(session);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Drawing events.
 
@@ -364,8 +470,7 @@ int runLines(const std::vector<std::string> &lines, const std::filesystem::path 
 {
     Session session(dataDir);
     for (const std::string &line : lines) {
-        runLine(session, line);
-        if (const std::optional<Fault> fault = checkState(session)) {
+        if (const std::optional<Fault> fault = runAndCheck(session, line)) {
             writeAll(fd, "F " + fault->kind + "\t" + fault->detail + "\n");
             return FaultStatus;
         }
@@ -488,6 +593,8 @@ std::optional<Fault> checkState(Session &session, std::vector<DialogRecord> *see
     const double learnCode = frmDUseFlash::num(card->Text2);
     if ((learnCode == Russian || learnCode == Cherokee) && card->Picture1.visible && !showsShippedPicture(*card, static_cast<int>(learnCode)))
         return Fault {"picture", "Picture1 shows " + shown(card->Picture1.file()) + (card->Picture1.loaded() ? "" : ", not read")};
+    if (std::optional<Fault> fault = checkPair(*card))
+        return fault;
     const int bitmap = card->Image1.bitmap;
     if (bitmap != 0 && (bitmap < FirstCardBitmap || bitmap > LastCardBitmap))
         return Fault {"card bitmap", "Image1 shows bitmap " + std::to_string(bitmap)};
@@ -542,9 +649,9 @@ Outcome runSeed(std::uint64_t seed, long long actions, const std::filesystem::pa
                     for (const std::string &line : lines) {
                         // Written before it runs, so a crash still names the line.
                         writeAll(fd, "L " + line + "\n");
-                        runLine(session, line);
+                        const std::optional<Fault> fault = runAndCheck(session, line);
                         ++done;
-                        if (const std::optional<Fault> fault = checkState(session)) {
+                        if (fault) {
                             writeAll(fd, "F " + fault->kind + "\t" + fault->detail + "\n");
                             return FaultStatus;
                         }

@@ -36,7 +36,8 @@ struct Fault {
 
 // Checks the state after an event: every register empty or a decimal integer, every form
 // variable inside the Integer range, every caption shown a word of the catalogue or empty,
-// Label8 a small number, every dialog one the program asks, the card bitmap one of the six.
+// Label8 a small number, every dialog one the program asks, the card bitmap one of the six, and
+// the card a right pair: a word of the learned list with its own translation.
 // The dialogs shown since the last check are handed to seen when it is given.
 std::optional<Fault> checkState(Session &session, std::vector<DialogRecord> *seen = nullptr);
 

@@ -44,18 +44,31 @@ TEST_P(RandomUser, every_event_leaves_a_sound_state)
         seeds = 1;
     }
 
+    // With CT_MONKEY_COUNT=1 every seed runs, and the failing ones are counted and named
+    // without being cut down, to measure how often a fault comes up.
+    const bool count = fromEnvironment("CT_MONKEY_COUNT", 0) == 1;
+
     long long seedsRun = 0;
     long long actionsRun = 0;
+    long long failed = 0;
     for (long long seed = first + shard; seed < first + seeds; seed += Shards) {
         const Outcome outcome = runSeed(static_cast<std::uint64_t>(seed), actions, CT_DATA_DIR);
         ++seedsRun;
         actionsRun += outcome.actions;
-        if (outcome.kind != Outcome::Kind::Passed) {
+        if (outcome.kind == Outcome::Kind::Passed)
+            continue;
+        if (!count) {
             ADD_FAILURE() << report(outcome, shrink(outcome, CT_DATA_DIR));
             break;
         }
+        ++failed;
+        std::cout << "failing seed " << seed << ": " << outcome.what << " (" << outcome.detail << ")\n";
     }
-    std::cout << "random user, shard " << shard << ": " << seedsRun << " seeds, " << actionsRun << " events\n";
+    std::cout << "random user, shard " << shard << ": " << seedsRun << " seeds, " << actionsRun << " events";
+    if (count)
+        std::cout << ", " << failed << " seeds failed";
+    std::cout << "\n";
+    EXPECT_EQ(failed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUser, ::testing::Range(0, Shards), [](const auto &row) { return "shard_" + std::to_string(row.param); });

@@ -45,7 +45,9 @@ const TabCase TabCases[] = {
     {"text_two_presses", "Italian", "English", false, 1, nullptr, 1, true, {{"WHERE", 0, "DÓVE", "4"}, {"IF", 0, "SÉ", "7"}}, 7},
     {"text_word10_wraps_to_word1", "English", "German", false, 10, nullptr, 1, true, {{"WER", 0, "WHO", "1"}}, 0, "1", "101"},
     {"text_word9_wraps_to_word1", "German", "French", false, 9, nullptr, 1, true, {{"QUI", 0, "WER", "1"}}, 0},
-    {"before_first_next_word", "English", "German", false, 0, nullptr, 1, true, {{"WHO", 0, "WHO", "3"}}, 3},
+    // No word shown yet: the first word of the learned list, with its own translation.
+    {"before_first_next_word", "English", "German", false, 0, nullptr, 1, true, {{"WER", 0, "WHO", "3"}}, 3},
+    {"before_first_next_word_german_speaker", "German", "English", false, 0, nullptr, 1, true, {{"WHO", 0, "WER", "3"}}, 3},
     {"morse_four_presses_wrap_to_a", "English", "Morse Code", true, 1, nullptr, 1, true,
         {{"- . - .", 0, "C", "4"}, {".", 0, "E", "7"}, {"- - .", 0, "G", "10"}, {". -", 0, "A", "1"}}, 0},
     {"morse_unticked_keeps_translation_hidden", "English", "Morse Code", false, 1, nullptr, 1, false, {{"- . - .", 0, "C", "4"}}, 4},
@@ -59,8 +61,9 @@ const TabCase TabCases[] = {
         7, nullptr, "102"},
     {"russian_picture10_counts_round_to_picture1", "German", "Russian", true, 2, [](frmDUseFlash &w) { w.picNo = 10; }, 1, true, {{nullptr, 1, "WER", "1"}}, 5,
         nullptr, "113"},
-    {"russian_french_speaker_counts_round", "French", "Russian", false, 4, [](frmDUseFlash &w) { w.picNo = 12; }, 1, false, {{nullptr, 3, "LORSQUE", "3"}}, 7,
-        nullptr, "139"},
+    // A French speaker's card goes back to picture 1 with its French word.
+    {"russian_french_speaker_past_twelve_back_to_picture1", "French", "Russian", true, 4, [](frmDUseFlash &w) { w.picNo = 12; }, 1, true,
+        {{nullptr, 1, "QUI", "1"}}, 7, nullptr, "137"},
     {"russian_unticked_counts_round", "Italian", "Russian", false, 4, [](frmDUseFlash &w) { w.picNo = 11; }, 1, false, {{nullptr, 2, "CHÉ COSA", "2"}}, 7,
         nullptr, "150"},
     {"cherokee_word3", "Cherokee", "Cherokee", true, 3, nullptr, 1, true, {{nullptr, 16, "Ma", "6"}}, 6},

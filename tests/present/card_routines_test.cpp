@@ -63,19 +63,30 @@ const RoutineCase DoPrintCases[] = {
         },
         [](frmDUseFlash &w) {
             EXPECT_EQ(w.Label7.caption(), "WHO");
-            EXPECT_EQ(w.Label1.caption(), "WHO"); // id 101, whatever the learned list
+            EXPECT_EQ(w.Label1.caption(), "WER"); // the first word of the learned list
             EXPECT_EQ(w.Text19.text, "101");
-            EXPECT_EQ(w.Text22.text, "101");
+            EXPECT_EQ(w.Text22.text, "113");
         }},
     {"translation_past_the_end_wraps_to_first", "English", "German",
+        [](frmDUseFlash &w) {
+            w.speakId = 113;
+            w.learnId = 125;
+        },
+        [](frmDUseFlash &w) {
+            EXPECT_EQ(w.Label7.caption(), "WHO");
+            EXPECT_EQ(w.Label1.caption(), "WER");
+            EXPECT_EQ(w.Text18.text, "101");
+        }},
+    // A translation out of step with the word follows the word.
+    {"translation_follows_the_word", "English", "German",
         [](frmDUseFlash &w) {
             w.speakId = 113;
             w.learnId = 124;
         },
         [](frmDUseFlash &w) {
-            EXPECT_EQ(w.Label7.caption(), "WHO");
+            EXPECT_EQ(w.Label7.caption(), "HE");
             EXPECT_EQ(w.Label1.caption(), "ER");
-            EXPECT_EQ(w.Text18.text, "101");
+            EXPECT_EQ(w.Text18.text, "112");
         }},
     {"card_four_text_translation_moves_left", "English", "German",
         [](frmDUseFlash &w) {
@@ -254,15 +265,23 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_FALSE(w.Label7.visible);
             EXPECT_EQ(w.Label7.caption(), "WHEN");
         }},
-    {"id_outside_catalogue_shows_nothing", "English", "German",
+    // A word far past its list (an id outside the catalogue) counts round the twelve too.
+    {"id_outside_catalogue_counts_round", "English", "German",
         [](frmDUseFlash &w) {
             w.speakId = 105;
             w.learnId = 300;
         },
         [](frmDUseFlash &w) {
-            EXPECT_EQ(w.Label1.caption(), "");
-            EXPECT_EQ(w.Label7.caption(), "WHY");
+            EXPECT_EQ(w.Label1.caption(), "DANN");
+            EXPECT_EQ(w.Label7.caption(), "THEN");
         }},
+    // A first id set by hand far past any Integer: the card shows no word, and no fault.
+    {"first_id_past_every_integer", "English", "German",
+        [](frmDUseFlash &w) {
+            w.Text8.text = "1e308";
+            w.learnId = 116;
+        },
+        [](frmDUseFlash &w) { EXPECT_EQ(w.Label1.caption(), ""); }},
     {"russian_hands_over", "English", "Russian",
         [](frmDUseFlash &w) {
             w.Text22.text = "4";
