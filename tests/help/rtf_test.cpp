@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 
 namespace ct
 {
@@ -270,15 +272,45 @@ const CapCase CapCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(RtfBounds, RtfCaps, ::testing::ValuesIn(CapCases), RowName());
 
-TEST(RtfFile, UnreadableFilesSayWhy)
+struct UnreadableCase {
+    const char *name;
+    std::filesystem::path file;
+    std::string why; // the page's message
+};
+
+class RtfFile : public ::testing::TestWithParam<UnreadableCase>
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path();
-    for (const std::filesystem::path &file : {std::filesystem::path {}, dir / "no-such-help-page.rtf", dir}) {
-        SCOPED_TRACE(file.string());
-        const RtfDocument doc = readRtfFile(file);
-        EXPECT_FALSE(doc.ok());
-        EXPECT_TRUE(doc.paragraphs.empty());
+};
+
+TEST_P(RtfFile, UnreadableFilesSayWhy)
+{
+    const RtfDocument doc = readRtfFile(GetParam().file);
+    EXPECT_EQ(doc.error, GetParam().why);
+    EXPECT_TRUE(doc.paragraphs.empty());
+}
+
+const UnreadableCase UnreadableCases[] = {
+    {"no_path", {}, "no such file"},
+    {"missing_file", std::filesystem::temp_directory_path() / "no-such-help-page.rtf", "no such file"},
+    {"a_folder", std::filesystem::temp_directory_path(), "not a file"},
+    // Opens as a file, but reading its first bytes fails.
+    {"read_fails", "/proc/self/mem", "cannot be read"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RtfBounds, RtfFile, ::testing::ValuesIn(UnreadableCases), RowName());
+
+TEST(RtfLargeFile, ShowsItsBeginningAndSaysWhyNoMore)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("ct-large-page-" + std::to_string(::getpid()) + ".rtf");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "{\\rtf1 Beginning\\par " << std::string(RtfMaxInputBytes, ' ') << "End\\par}";
     }
+    const RtfDocument doc = readRtfFile(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(doc.error, "the page is larger than 1 MB; only its beginning is shown");
+    ASSERT_FALSE(doc.paragraphs.empty());
+    EXPECT_EQ(doc.paragraphs.front().text(), "Beginning");
 }
 
 } // namespace
