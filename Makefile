@@ -75,11 +75,12 @@ soak: setup
 	CT_MONKEY_SEEDS=20000 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 14400 -R RandomUser
 
-# libFuzzer on the RTF reader, the JPEG size reader and the replay script reader, FUZZ_SECONDS
-# each, side by side; any crash or sanitizer report fails.
+# libFuzzer on the RTF reader, the word pictures as both toolkits read them (the JPEG header, Qt's
+# image reader) and the replay script reader, FUZZ_SECONDS each, side by side; any crash or
+# sanitizer report fails.
 FUZZ_SECONDS ?= 60
 test-fuzz: setup
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDTRAINER_WERROR=ON -DCARDTRAINER_QT=OFF -DCARDTRAINER_BENCH=OFF \
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDTRAINER_WERROR=ON -DCARDTRAINER_QT=ON -DCARDTRAINER_BENCH=OFF \
 		-DCARDTRAINER_SANITIZE=ON -DCARDTRAINER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_rtf fuzz_jpeg fuzz_replay
 	@bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

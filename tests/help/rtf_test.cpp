@@ -272,6 +272,34 @@ const CapCase CapCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(RtfBounds, RtfCaps, ::testing::ValuesIn(CapCases), RowName());
 
+// Each run is laid out on its own: a page whose bold goes on and off with every letter shows
+// every letter, but only so many changes of format; the rest keeps the format it then has.
+TEST(RtfFormatChanges, PastTheCapTheTextKeepsItsFormat)
+{
+    std::string rtf = "{\\rtf1 ";
+    std::string letters;
+    for (std::size_t i = 0; i < 3 * RtfMaxFormatChanges; ++i) {
+        const char letter = static_cast<char>('a' + i % 26);
+        rtf += (i % 2 ? "\\b0 " : "\\b ") + std::string(1, letter);
+        letters += letter;
+        if ((i + 1) % 1000 == 0) {
+            rtf += "\\par ";
+            letters += '\n';
+        }
+    }
+    const RtfDocument doc = parseRtf(rtf + "}");
+    EXPECT_TRUE(doc.ok()) << doc.error;
+    EXPECT_EQ(doc.plainText(), letters);
+    std::size_t runs = 0;
+    for (const RtfParagraph &paragraph : doc.paragraphs)
+        runs += paragraph.runs.size();
+    EXPECT_EQ(runs, doc.paragraphs.size() + RtfMaxFormatChanges);
+    ASSERT_GE(doc.paragraphs.front().runs.size(), 2u);
+    EXPECT_TRUE(doc.paragraphs.front().runs[0].format.bold);
+    EXPECT_FALSE(doc.paragraphs.front().runs[1].format.bold);
+    EXPECT_EQ(doc.paragraphs.back().runs.size(), 1u) << "the last paragraph comes after the cap";
+}
+
 struct UnreadableCase {
     const char *name;
     std::filesystem::path file;

@@ -52,6 +52,7 @@ class PictureReadsTest : public QObject
 private Q_SLOTS:
     void everyLoadShowsTheFileAsItIsThen();
     void picturesOfOneFileSizeShowTheirOwnPixels();
+    void aPictureLargerThanItsHeaderIsRefused();
 };
 
 void PictureReadsTest::everyLoadShowsTheFileAsItIsThen()
@@ -138,6 +139,17 @@ void PictureReadsTest::picturesOfOneFileSizeShowTheirOwnPixels()
         QVERIFY2(first.pixelColor(20, 15).red() > 150 && first.pixelColor(20, 15).blue() < 50, qPrintable(first.pixelColor(20, 15).name()));
         QVERIFY2(second.pixelColor(20, 15).blue() > 150 && second.pixelColor(20, 15).red() < 50, qPrintable(second.pixelColor(20, 15).name()));
     }
+}
+
+// A damaged GIF whose size, as Qt's reader first gives it, is within the bound, but whose pixels
+// are 35 x 11352 (found by fuzz_jpeg): the picture box does not show it.
+void PictureReadsTest::aPictureLargerThanItsHeaderIsRefused()
+{
+    const unsigned char damaged[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x23, 0x00, 0x58, 0x2c, 0x2c, 0x2c, 0x2c, 0x2c, 0x2c, 0x2c, 0x2c, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x23, 0x2c, 0x2c, 0x2c, 0xad, 0xda, 0xbb, 0x6b, 0x2c, 0x2c, 0x2c};
+    const ct::DecodedBytes decoded = ct::decodePicture(std::string(reinterpret_cast<const char *>(damaged), sizeof damaged));
+    QVERIFY(decoded.image.isNull());
+    QCOMPARE(QString::fromUtf8(decoded.problem.data(), decoded.problem.size()), QStringLiteral("picture too large"));
 }
 
 QTEST_MAIN(PictureReadsTest)
