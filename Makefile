@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
-.PHONY: all setup setup-run configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz package clean
+.PHONY: all setup setup-run configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz golden package clean
 
 all: build
 
@@ -90,6 +90,11 @@ fuzz:
 
 bench: build
 	@bash bench/run.sh $(BUILD)
+
+# The replay scripts' expected dumps made again by the program as it is now, with every changed
+# value shown for review (tests/replay/regenerate.sh).
+golden: build
+	@bash tests/replay/regenerate.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
