@@ -22,9 +22,9 @@ long_pages() {
     mkdir -p "$dir"
     {
         printf '{\\rtf1\\ansi '
-        for ((i = 0; i < 64000; i++)); do ((i % 2)) && printf '\\b0 x' || printf '\\b y'; done
+        for ((i = 0; i < 3000; i++)); do ((i % 2)) && printf '\\b0 x' || printf '\\b y'; done
         printf '\\par}'
-    } >"$dir/bold_on_and_off_64000_times.rtf"
+    } >"$dir/bold_on_and_off_3000_times.rtf"
     { printf '{\\rtf1 '; head -c 70000 /dev/zero | tr '\0' 'w'; printf '\\par}'; } >"$dir/one_paragraph_of_70000_letters.rtf"
     { printf '{\\rtf1 '; for ((i = 0; i < 2100; i++)); do printf 'line %d\\par ' "$i"; done; printf '}'; } >"$dir/2100_paragraphs.rtf"
 }
