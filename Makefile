@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
-.PHONY: all setup setup-run configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz package dist source chroot-build clean
+.PHONY: all setup setup-run configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz golden package dist source chroot-build clean
 
 all: build
 
@@ -104,11 +104,12 @@ soak: setup
 	CT_MONKEY_SEEDS=20000 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) --timeout 14400 -R RandomUser
 
-# libFuzzer on the RTF reader, the JPEG size reader and the replay script reader, FUZZ_SECONDS
-# each, side by side; any crash or sanitizer report fails.
+# libFuzzer on the RTF reader, the word pictures as both toolkits read them (the JPEG header, Qt's
+# image reader) and the replay script reader, FUZZ_SECONDS each, side by side; any crash or
+# sanitizer report fails.
 FUZZ_SECONDS ?= 60
 test-fuzz: setup
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDTRAINER_WERROR=ON -DCARDTRAINER_QT=OFF -DCARDTRAINER_BENCH=OFF \
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARDTRAINER_WERROR=ON -DCARDTRAINER_QT=ON -DCARDTRAINER_BENCH=OFF \
 		-DCARDTRAINER_SANITIZE=ON -DCARDTRAINER_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_rtf fuzz_jpeg fuzz_replay
 	@bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
@@ -118,6 +119,11 @@ fuzz:
 
 bench: build
 	@bash bench/run.sh $(BUILD)
+
+# The replay scripts' expected dumps made again by the program as it is now, with every changed
+# value shown for review (tests/replay/regenerate.sh).
+golden: build
+	@bash tests/replay/regenerate.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -77,6 +77,8 @@ done <"$WORK/core"
 while read -r name us; do
     case $name in
     QtDecodePicture/*) row "$name (one shipped JPEG, QImageReader)" "$us" "µs" 2000 "≤ 2000 µs" ;;
+    # Timed in milliseconds: a help page read into the viewer and painted, as HELP opens it.
+    QtOpenHelpPage/*) row "$name (offscreen, read into the viewer and painted)" "$us" "ms" 100 "≤ 100 ms" ;;
     QtNextWordPainted/*) row "$name (offscreen, whole card window repainted too)" "$us" "µs" "" "—" ;;
     *) row "$name (offscreen, handler + models onto widgets)" "$us" "µs" 1000 "≤ 1000 µs" ;;
     esac

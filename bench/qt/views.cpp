@@ -7,18 +7,23 @@
 
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
+#include "qt/rich_text_view.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -109,20 +114,60 @@ void DecodePicture(benchmark::State &state, std::string file)
     }
 }
 
+// A help page of 64,000 one-letter runs whose bold goes on and off with every letter, in
+// paragraphs of the given number of letters: within every cap of the reader, but each run is a
+// format of its own for the viewer.
+std::filesystem::path runsPage(int paragraphLetters)
+{
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 64000; ++i) {
+        rtf += (i % 2 ? "\\b0 " : "\\b ") + std::string(1, static_cast<char>('a' + i % 26));
+        if ((i + 1) % paragraphLetters == 0)
+            rtf += "\\par ";
+    }
+    rtf += "\\par}";
+    const std::filesystem::path file = std::filesystem::temp_directory_path()
+        / ("cardtrainer-bench-runs-" + std::to_string(paragraphLetters) + "-" + std::to_string(QCoreApplication::applicationPid()) + ".rtf");
+    std::ofstream(file, std::ios::binary) << rtf;
+    return file;
+}
+
+// HELP's share once the page is chosen: the page read into the viewer (RichTextBox1's size) and
+// the viewer painted.
+void OpenHelpPage(benchmark::State &state, std::filesystem::path file)
+{
+    QTextEdit viewer;
+    viewer.resize(697, 233);
+    viewer.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        ct::showRtfFile(viewer, file);
+        viewer.repaint();
+    }
+}
+
 std::string rowName(std::string_view handler, std::string_view language)
 {
     return std::string(handler) + "/" + std::string(language);
 }
 
-void registerAll()
+// Registers every benchmark; gives the files the runs pages were written to, removed at the end.
+std::vector<std::filesystem::path> registerAll()
 {
     for (const Pair &p : Languages) {
         benchmark::RegisterBenchmark(rowName("QtNextWord", p.learn).c_str(), NextWordSync, p)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(rowName("QtNextWordPainted", p.learn).c_str(), NextWordPainted, p)->Unit(benchmark::kMicrosecond);
     }
+    const std::vector<std::filesystem::path> runs = {runsPage(64000), runsPage(32)};
+    benchmark::RegisterBenchmark(
+        "QtOpenHelpPage/Instructions", OpenHelpPage, std::filesystem::path(CT_DATA_DIR) / "QuillmarkDemo/HelpDemo/HelpFiles/Instructions/User.rtf")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("QtOpenHelpPage/64000_bold_runs", OpenHelpPage, runs[0])->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("QtOpenHelpPage/64000_bold_runs_in_2000_paragraphs", OpenHelpPage, runs[1])->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("QtDecodePicture/Russian", DecodePicture, std::string("QuillmarkDemo/VOCA!-Demo/RDemo/7.JPG"))->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("QtDecodePicture/Cherokee", DecodePicture, std::string("QuillmarkDemo/VOCA!-Demo/CDemo/17.JPG"))
         ->Unit(benchmark::kMicrosecond);
+    return runs;
 }
 
 } // namespace
@@ -133,11 +178,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    registerAll();
+    const std::vector<std::filesystem::path> runs = registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const std::filesystem::path &file : runs)
+        std::filesystem::remove(file);
     return 0;
 }

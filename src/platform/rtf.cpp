@@ -74,7 +74,6 @@ constexpr std::array<NamedCharacter, 12> NamedCharacters = {{
 }};
 
 constexpr std::string_view OversizedPage = "the page is larger than 1 MB; only its beginning is shown";
-constexpr std::size_t MaxRuns = 400000;
 constexpr std::size_t MaxWordLetters = 32;
 constexpr int DefaultHalfPoints = 24;
 constexpr int MaxIndent = 31680; // 22 inches
@@ -557,11 +556,11 @@ private:
         format.points = state.halfPoints / 2.0;
         if (state.colourIndex >= 0 && static_cast<std::size_t>(state.colourIndex) < m_colours.size())
             format.colour = m_colours[static_cast<std::size_t>(state.colourIndex)];
-        if (runs->empty() || !(runs->back().format == format)) {
-            if (++m_runCount > MaxRuns) {
-                stop("the page is too long; only its beginning is shown");
-                return;
-            }
+        if (runs->empty()) {
+            runs->push_back(RtfRun {{}, format});
+        } else if (!(runs->back().format == format) && m_formatChanges < m_caps.formatChanges) {
+            // Past the cap the text goes on in the format before it: every text is shown.
+            ++m_formatChanges;
             runs->push_back(RtfRun {{}, format});
         }
         appendUtf8(runs->back().text, c);
@@ -635,7 +634,7 @@ private:
     std::vector<std::optional<Rgb>> m_colours;
     Rgb m_colour;
     bool m_colourGiven = false;
-    std::size_t m_runCount = 0;
+    std::size_t m_formatChanges = 0;
     std::size_t m_textBytes = 0;
     std::size_t m_paragraphBytes = 0;
     RtfParagraph m_paragraph;

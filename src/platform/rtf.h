@@ -66,6 +66,11 @@ inline constexpr std::size_t RtfMaxParagraphs = 2000;
 inline constexpr std::size_t RtfMaxTextBytes = 64 * 1024;
 // A longer paragraph goes on in a new one: one huge paragraph is laid out slowly as a whole.
 inline constexpr std::size_t RtfMaxParagraphBytes = 4096;
+// The viewer lays out and shapes each run on its own, about 15 µs a run: a page whose bold goes on
+// and off with every letter would hold the window for a second. A page shows this many changes of
+// format within its paragraphs (a help page has a few hundred); the text after the last of them
+// keeps the format it then has.
+inline constexpr std::size_t RtfMaxFormatChanges = 1000;
 
 // The caps on what a page gives the viewer. The viewer always reads with the defaults; smaller
 // caps let the fuzzer reach every cap with short inputs.
@@ -73,6 +78,7 @@ struct RtfCaps {
     std::size_t paragraphs = RtfMaxParagraphs;
     std::size_t textBytes = RtfMaxTextBytes;
     std::size_t paragraphBytes = RtfMaxParagraphBytes;
+    std::size_t formatChanges = RtfMaxFormatChanges;
 };
 
 RtfDocument parseRtf(std::string_view rtf, const RtfCaps &caps = {});

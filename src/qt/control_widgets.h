@@ -102,6 +102,7 @@ public:
     QSize pictureSize() const { return m_picture.size(); }
     const QString &text() const { return m_text; }
     const QString &problem() const { return m_problem; }
+    Rgb backColor() const { return m_backColor; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -129,22 +129,35 @@ Picture QtToolkit::readPicture(std::string_view installPath)
     const std::string &bytes = picture.content.bytes;
     if (auto decoded = decodedBefore(bytes))
         return {Size {decoded->image.width() * TwipsPerPixel, decoded->image.height() * TwipsPerPixel}, {}, std::move(decoded)};
+    DecodedBytes read = decodePicture(bytes);
+    if (read.image.isNull())
+        return refuse(shown, read.problem);
+    QImage image = std::move(read.image);
+    const Size twips {image.width() * TwipsPerPixel, image.height() * TwipsPerPixel};
+    auto decoded = std::make_shared<const QtPicture>(std::move(image));
+    keepDecoded(bytes, decoded);
+    return {twips, {}, std::move(decoded)};
+}
+
+DecodedBytes decodePicture(const std::string &bytes)
+{
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid())
-        return refuse(shown, "not a readable picture");
-    if (size.width() > MaxPicturePixels || size.height() > MaxPicturePixels)
-        return refuse(shown, "picture too large");
+        return {{}, "not a readable picture"};
+    if (size.width() > QtToolkit::MaxPicturePixels || size.height() > QtToolkit::MaxPicturePixels)
+        return {{}, "picture too large"};
     QImage image = reader.read();
     if (image.isNull())
-        return refuse(shown, "not a readable picture");
-    const Size twips {image.width() * TwipsPerPixel, image.height() * TwipsPerPixel};
-    auto decoded = std::make_shared<const QtPicture>(std::move(image));
-    keepDecoded(bytes, decoded);
-    return {twips, {}, std::move(decoded)};
+        return {{}, "not a readable picture"};
+    // A damaged file can decode to other pixels than its header gave (a GIF frame larger than
+    // its screen): the picture shown keeps within the same bound.
+    if (image.width() > QtToolkit::MaxPicturePixels || image.height() > QtToolkit::MaxPicturePixels)
+        return {{}, "picture too large"};
+    return {std::move(image), {}};
 }
 
 std::shared_ptr<const QtPicture> QtToolkit::decodedBefore(const std::string &bytes)

@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,14 @@ public:
 
 // The picture a picture box shows; null when it shows none.
 QImage qtImage(const Picture &picture);
+
+// A picture file's bytes decoded as a picture box shows them (Qt's image reader, from memory); a
+// null image, and why, when they are not a picture it can show.
+struct DecodedBytes {
+    QImage image;
+    std::string_view problem;
+};
+DecodedBytes decodePicture(const std::string &bytes);
 
 // Answers the program's questions with real fonts, files and modal dialogs.
 class QtToolkit : public Toolkit

@@ -31,47 +31,59 @@ frame_of() {
     echo "$((cx - left)) $((cy - top)) $cx $cy"
 }
 
-# Waits until the window's frame is on the screen (the window moves itself once framed), then
-# prints frame_of.
+# Waits until the window's frame is on the screen (the window moves itself once framed) and, with
+# a second argument, no longer at that place (the window has moved from it); then prints frame_of.
 settled() {
-    local place=""
-    for _ in $(seq 100); do
-        if place=$(frame_of "$1") && read -r fx fy _ <<<"$place" && [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ]; then
+    local place="" deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        if place=$(frame_of "$1") && read -r fx fy _ <<<"$place" && [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ "$place" != "${2:-}" ]; then
             sleep 0.3 # and stays there
             frame_of "$1"
             return 0
         fi
         sleep 0.1
     done
-    fail "the frame stayed off the screen: ${place:-no frame}"
+    fail "the frame stayed off the screen or where it was: ${place:-no frame}"
 }
 
 # run_case SCALE: the program on a 1280x1024 screen under openbox, through OK and one NEXT WORD.
 run_case() {
     local scale=$1 select card opening centred
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
+    local deadline
+    # -noreset: without it the server resets whenever its last client leaves, and the probes
+    # below (xprop, xdotool) come and go while openbox and the program are still connecting.
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
     xvfb=$!
-    for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
-    [ -s "$dir/display" ] || fail "Xvfb did not start"
+    deadline=$((SECONDS + 60))
+    until [ -s "$dir/display" ]; do
+        [ "$SECONDS" -lt "$deadline" ] && kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
+        sleep 0.1
+    done
     export DISPLAY=":$(cat "$dir/display")"
     rm "$dir/display"
     openbox --sm-disable >/dev/null 2>&1 &
     wm=$!
-    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-    QT_SCALE_FACTOR=$scale "$program" 2>/dev/null &
+    # The window manager's mark on the root window: the program starts only under it, or the
+    # language window would be mapped before openbox is there to frame it.
+    deadline=$((SECONDS + 60))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        [ "$SECONDS" -lt "$deadline" ] && kill -0 "$wm" 2>/dev/null || fail "openbox did not come up"
+        sleep 0.1
+    done
+    QT_SCALE_FACTOR=$scale "$program" 2>>"$dir/program.log" &
     app=$!
-    select=$(find_window '^Select$')
+    select=$(find_window '^Select$' "$app") || { cat "$dir/program.log" >&2; exit 1; }
     xdotool windowactivate --sync "$select"
     xdotool type --delay 20 English
     xdotool key Tab
     xdotool type --delay 20 German
     xdotool key Tab Return
-    card=$(find_window '^Vocarta Demo!$')
+    card=$(find_window '^Vocarta Demo!$' "$app") || { cat "$dir/program.log" >&2; exit 1; }
     xdotool windowactivate --sync "$card"
     opening=$(settled "$card")
     xdotool key Right
-    sleep 0.5
-    centred=$(settled "$card")
+    # NEXT WORD centres the window: it moves away from its opening place.
+    centred=$(settled "$card" "$opening")
     echo "scale $scale: opening frame and client $opening; after NEXT WORD $centred"
     kill "$app" "$wm" "$xvfb"
     wait "$app" "$wm" "$xvfb" 2>/dev/null || true

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 
 namespace ct
 {
@@ -270,15 +272,73 @@ const CapCase CapCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(RtfBounds, RtfCaps, ::testing::ValuesIn(CapCases), RowName());
 
-TEST(RtfFile, UnreadableFilesSayWhy)
+// Each run is laid out on its own: a page whose bold goes on and off with every letter shows
+// every letter, but only so many changes of format; the rest keeps the format it then has.
+TEST(RtfFormatChanges, PastTheCapTheTextKeepsItsFormat)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path();
-    for (const std::filesystem::path &file : {std::filesystem::path {}, dir / "no-such-help-page.rtf", dir}) {
-        SCOPED_TRACE(file.string());
-        const RtfDocument doc = readRtfFile(file);
-        EXPECT_FALSE(doc.ok());
-        EXPECT_TRUE(doc.paragraphs.empty());
+    std::string rtf = "{\\rtf1 ";
+    std::string letters;
+    for (std::size_t i = 0; i < 3 * RtfMaxFormatChanges; ++i) {
+        const char letter = static_cast<char>('a' + i % 26);
+        rtf += (i % 2 ? "\\b0 " : "\\b ") + std::string(1, letter);
+        letters += letter;
+        if ((i + 1) % 1000 == 0) {
+            rtf += "\\par ";
+            letters += '\n';
+        }
     }
+    const RtfDocument doc = parseRtf(rtf + "}");
+    EXPECT_TRUE(doc.ok()) << doc.error;
+    EXPECT_EQ(doc.plainText(), letters);
+    std::size_t runs = 0;
+    for (const RtfParagraph &paragraph : doc.paragraphs)
+        runs += paragraph.runs.size();
+    EXPECT_EQ(runs, doc.paragraphs.size() + RtfMaxFormatChanges);
+    ASSERT_GE(doc.paragraphs.front().runs.size(), 2u);
+    EXPECT_TRUE(doc.paragraphs.front().runs[0].format.bold);
+    EXPECT_FALSE(doc.paragraphs.front().runs[1].format.bold);
+    EXPECT_EQ(doc.paragraphs.back().runs.size(), 1u) << "the last paragraph comes after the cap";
+}
+
+struct UnreadableCase {
+    const char *name;
+    std::filesystem::path file;
+    std::string why; // the page's message
+};
+
+class RtfFile : public ::testing::TestWithParam<UnreadableCase>
+{
+};
+
+TEST_P(RtfFile, UnreadableFilesSayWhy)
+{
+    const RtfDocument doc = readRtfFile(GetParam().file);
+    EXPECT_EQ(doc.error, GetParam().why);
+    EXPECT_TRUE(doc.paragraphs.empty());
+}
+
+const UnreadableCase UnreadableCases[] = {
+    {"no_path", {}, "no such file"},
+    {"missing_file", std::filesystem::temp_directory_path() / "no-such-help-page.rtf", "no such file"},
+    {"a_folder", std::filesystem::temp_directory_path(), "not a file"},
+    // Opens as a file, but reading its first bytes fails.
+    {"read_fails", "/proc/self/mem", "cannot be read"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RtfBounds, RtfFile, ::testing::ValuesIn(UnreadableCases), RowName());
+
+TEST(RtfLargeFile, ShowsItsBeginningAndSaysWhyNoMore)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("ct-large-page-" + std::to_string(::getpid()) + ".rtf");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "{\\rtf1 Beginning\\par " << std::string(RtfMaxInputBytes, ' ') << "End\\par}";
+    }
+    const RtfDocument doc = readRtfFile(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(doc.error, "the page is larger than 1 MB; only its beginning is shown");
+    ASSERT_FALSE(doc.paragraphs.empty());
+    EXPECT_EQ(doc.paragraphs.front().text(), "Beginning");
 }
 
 } // namespace

@@ -146,6 +146,45 @@ TEST(BackPressedOften, StaysInsideTheLists)
     }
 }
 
+// EXIT LIST ends the walk BACK was on: the next BACK starts a new walk from the word NEXT WORD
+// showed after the list, with the steps the earlier walk carried over (one step here).
+struct AfterListCase {
+    const char *name;
+    const char *speak;
+    const char *learn;
+    int pictureBefore; // on the card after the list's NEXT WORD
+    int pictureAfter;
+};
+
+const AfterListCase AfterListCases[] = {
+    {"russian", "English", "Russian", 8, 6},
+    {"cherokee", "Cherokee", "Cherokee", 18, 16},
+};
+
+class BackAfterList : public testing::TestWithParam<AfterListCase>
+{
+};
+
+TEST_P(BackAfterList, StartsANewWalkFromTheWordOnShow)
+{
+    const AfterListCase &c = GetParam();
+    const auto file = [&c](int n) { return std::string(c.learn) == "Russian" ? russianFile(n) : cherokeeFile(n); };
+    CardSession s(c.speak, c.learn);
+    frmDUseFlash &w = s.w();
+    s.nextWord(3);
+    s.back();
+    s.nextWord(4);
+    s.makeList("1");
+    s.click(w.cmdXList);
+    s.nextWord();
+    ASSERT_EQ(w.Picture1.file(), file(c.pictureBefore));
+    s.back();
+    EXPECT_EQ(w.Picture1.file(), file(c.pictureAfter));
+    EXPECT_EQ(w.wordNo, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureLanguages, BackAfterList, testing::ValuesIn(AfterListCases), RowName());
+
 struct LanguagePair {
     const char *name;
     const char *speak;

@@ -5,6 +5,8 @@
 
 #include "cardwindow/card_layout.h"
 #include "platform/paths.h"
+#include "qt/announcer.h"
+#include "qt/card_palette.h"
 #include "qt/control_widgets.h"
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
@@ -21,8 +23,10 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,6 +72,7 @@ private Q_SLOTS:
     void aClickIsPaintedWithTheButtonLetGo();
     void widgetsShowTheirModelsAfterEveryEvent_data();
     void widgetsShowTheirModelsAfterEveryEvent();
+    void aScreenReaderHearsWhatTheCardShows();
 
 private:
     static QWidget *window(const QString &name);
@@ -663,7 +668,8 @@ void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent_data()
 }
 
 // Most events change a control or two and the window copies only what changed: after every event
-// of a long run, each label, button, picture and card still shows what its model holds.
+// of a long run, each label, button, check box, slider, picture and card still shows what its model
+// holds, in its colours.
 void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent()
 {
     QFETCH(QString, learn);
@@ -686,6 +692,11 @@ void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent()
                 QCOMPARE(shown->text() + QStringLiteral(" (") + where + QLatin1Char(')'),
                     QString::fromStdString((*label)->caption()) + QStringLiteral(" (") + where + QLatin1Char(')'));
                 QVERIFY2(shown->font() == ct::qtFont((*label)->font()), qPrintable(where));
+                QVERIFY2(shown->palette().color(QPalette::Window) == ct::qtColour((*label)->backColor), qPrintable(where));
+            } else if (const auto *box = std::get_if<ct::CheckBox *>(&c.control)) {
+                QVERIFY2(static_cast<QCheckBox *>(widget)->isChecked() == ((*box)->value == 1), qPrintable(where));
+            } else if (const auto *slider = std::get_if<ct::Slider *>(&c.control)) {
+                QVERIFY2(static_cast<QSlider *>(widget)->value() == (*slider)->value(), qPrintable(where));
             } else if (const auto *button = std::get_if<ct::CommandButton *>(&c.control)) {
                 QCOMPARE(static_cast<QPushButton *>(widget)->text() + QStringLiteral(" (") + where + QLatin1Char(')'),
                     QString::fromStdString((*button)->caption) + QStringLiteral(" (") + where + QLatin1Char(')'));
@@ -693,6 +704,7 @@ void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent()
                 QVERIFY2(static_cast<ct::CardImage *>(widget)->bitmap() == (*image)->bitmap, qPrintable(where));
             } else if (const auto *picture = std::get_if<ct::PictureBox *>(&c.control)) {
                 QVERIFY2(static_cast<ct::PictureView *>(widget)->pictureSize() == ct::qtImage((*picture)->picture()).size(), qPrintable(where));
+                QVERIFY2(static_cast<ct::PictureView *>(widget)->backColor() == (*picture)->backColor, qPrintable(where));
             }
         }
     };
@@ -724,6 +736,34 @@ void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent()
             check(QString::fromLatin1(e.name));
         }
     }
+}
+
+// What a screen reader is told: each new word once, the translation only while it is on the card,
+// and with SHOW TRANSLATION ticked a new word together with its translation.
+void CardWindowTest::aScreenReaderHearsWhatTheCardShows()
+{
+    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    QWidget *window = CardWindowTest::window(QStringLiteral("frmDUseFlash"));
+    QVERIFY(window);
+    auto *announcer = window->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &ct::Announcer::announced);
+    ct::frmDUseFlash &card = *m_frontEnd->form1().card;
+    const auto after = [&](const std::function<void()> &event) {
+        said.clear();
+        [&] { QVERIFY(m_frontEnd->dispatch(event)); }();
+        QStringList texts;
+        for (const QList<QVariant> &signal : said)
+            texts << signal.front().toString();
+        return texts.join(QStringLiteral(" | "));
+    };
+    QCOMPARE(after([&card] { card.click(card.cmdNextL); }), QStringLiteral("WER"));
+    QCOMPARE(after([&card] { card.mouseDown(card.cmdNextL, 2); }), QStringLiteral("WHO"));
+    QCOMPARE(after([&card] { card.mouseUp(card.cmdNextL, 2); }), QString());
+    QCOMPARE(after([&card] { card.click(card.cmdNextL); }), QStringLiteral("WAS"));
+    QCOMPARE(after([&card] { card.Check1.value = 1; }), QString());
+    QCOMPARE(after([&card] { card.click(card.cmdNextL); }), QStringLiteral("WANN, WHEN"));
+    QCOMPARE(after([&card] { card.click(card.cmdBack1); }), QStringLiteral("WAS, WHAT"));
 }
 
 QTEST_MAIN(CardWindowTest)

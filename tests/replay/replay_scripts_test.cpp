@@ -107,6 +107,28 @@ TEST_P(ReplayScript, prints_the_expected_dumps)
     }
 }
 
+// A script saved with CRLF line ends (as a Windows editor saves it) runs as it does with LF: the
+// same dumps and the same messages, and "speak English" does not become "English\r".
+TEST_P(ReplayScript, runs_alike_with_crlf_line_ends)
+{
+    std::ifstream script(GetParam(), std::ios::binary);
+    ASSERT_TRUE(script) << "cannot read " << GetParam();
+    const std::string lf {std::istreambuf_iterator<char>(script), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(lf.find('\r'), std::string::npos) << "the script itself has CR line ends";
+    std::string crlf;
+    for (const char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+
+    const auto run = [](const std::string &text) {
+        std::istringstream in(text);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = ct::runReplay(in, out, err, CT_DATA_DIR);
+        return std::to_string(status) + "\n" + out.str() + err.str();
+    };
+    EXPECT_EQ(run(crlf), run(lf));
+}
+
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReplayScript);
 INSTANTIATE_TEST_SUITE_P(Scripts, ReplayScript, testing::ValuesIn(scripts()), rowName);
 

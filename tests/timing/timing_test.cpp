@@ -39,6 +39,8 @@ struct IntervalCase {
     int interval;
 };
 
+// Single and double precision give the same interval for every slider value, so no row here can
+// tell which one the speed is computed in; each row only names its value.
 const std::vector<IntervalCase> IntervalCases = {
     {"zero_snaps_to_one", 0, 1, 2000},
     {"one", 1, 1, 2000},
@@ -46,7 +48,7 @@ const std::vector<IntervalCase> IntervalCases = {
     {"three", 3, 3, 857},
     {"four", 4, 4, 800},
     {"five", 5, 5, 769},
-    {"six_single_precision", 6, 6, 750},
+    {"six", 6, 6, 750},
     {"seven", 7, 7, 737},
     {"eight", 8, 8, 727},
     {"nine", 9, 9, 720},
@@ -208,6 +210,8 @@ struct PictureTickCase {
     int stepNo;
     std::vector<int> pictures; // shown after each tick
     int stepNoAfter;
+    const char *speak = "English"; // Cherokee always speaks Cherokee
+    const Words *translations = &English; // the Russian pictures' words in the spoken language
 };
 
 const std::vector<PictureTickCase> PictureTickCases = {
@@ -217,6 +221,11 @@ const std::vector<PictureTickCase> PictureTickCases = {
     // Past the twelfth picture the count goes round the twelve pictures.
     {"russian_from_step5", "Russian", 5, {6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}, 5},
     {"russian_from_step30", "Russian", 30, {7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7}, 30},
+    // Every spoken language gets the picture's word in its own list.
+    {"russian_german_speaker", "Russian", 5, {6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}, 5, "German", &German},
+    {"russian_spanish_speaker", "Russian", 5, {6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}, 5, "Spanish", &Spanish},
+    {"russian_french_speaker", "Russian", 5, {6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}, 5, "French", &French},
+    {"russian_italian_speaker", "Russian", 5, {6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}, 5, "Italian", &Italian},
 };
 
 class PictureTicks : public testing::TestWithParam<PictureTickCase>
@@ -227,7 +236,7 @@ TEST_P(PictureTicks, ShowEachPictureWithItsOwnTranslation)
 {
     const PictureTickCase &row = GetParam();
     const bool cherokee = std::string(row.learn) == "Cherokee";
-    CardSession run(cherokee ? "Cherokee" : "English", row.learn);
+    CardSession run(cherokee ? "Cherokee" : row.speak, row.learn);
     frmDUseFlash &w = run.w();
     w.Check1.value = 1;
     run.nextWord(1);
@@ -243,7 +252,7 @@ TEST_P(PictureTicks, ShowEachPictureWithItsOwnTranslation)
         EXPECT_TRUE(w.Picture1.loaded());
         EXPECT_TRUE(w.Picture1.visible);
         EXPECT_TRUE(w.Label7.visible);
-        EXPECT_EQ(w.Label7.caption(), cherokee ? Syllables[static_cast<std::size_t>(n - 11)] : English[static_cast<std::size_t>(n - 1)]);
+        EXPECT_EQ(w.Label7.caption(), cherokee ? Syllables[static_cast<std::size_t>(n - 11)] : (*row.translations)[static_cast<std::size_t>(n - 1)]);
     }
     EXPECT_EQ(int(w.stepNo), row.stepNoAfter);
 }

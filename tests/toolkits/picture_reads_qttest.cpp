@@ -6,6 +6,8 @@
 
 #include "qt/qt_toolkit.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -14,8 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace
 {
@@ -47,6 +51,8 @@ class PictureReadsTest : public QObject
 
 private Q_SLOTS:
     void everyLoadShowsTheFileAsItIsThen();
+    void picturesOfOneFileSizeShowTheirOwnPixels();
+    void aPictureLargerThanItsHeaderIsRefused();
 };
 
 void PictureReadsTest::everyLoadShowsTheFileAsItIsThen()
@@ -90,6 +96,60 @@ void PictureReadsTest::everyLoadShowsTheFileAsItIsThen()
     QVERIFY(write(blue));
     QVERIFY(QFile::copy(file, folder + QStringLiteral("/2.JPG")));
     QCOMPARE(shown(toolkit, Folder + "2.JPG"), blueShown);
+}
+
+// The decoded pictures are kept by their bytes: two pictures whose files have the same size, but
+// other pixels, are two pictures.
+void PictureReadsTest::picturesOfOneFileSizeShowTheirOwnPixels()
+{
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    const QString folder = data.filePath(QStringLiteral("QuillmarkDemo/VOCA!-Demo/Written"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto encoded = [](const QImage &image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(100);
+        return writer.write(image) ? bytes : QByteArray();
+    };
+    QByteArray red = encoded(painted(40, 30, QColor(200, 0, 0)));
+    QByteArray blue = encoded(painted(40, 30, QColor(0, 0, 200)));
+    QVERIFY(!red.isEmpty() && !blue.isEmpty());
+    // A comment segment just after the start marker pads each file to the same size.
+    const qsizetype size = std::max(red.size(), blue.size()) + 8;
+    for (QByteArray *bytes : {&red, &blue}) {
+        const qsizetype length = size - bytes->size() - 2; // the segment's length counts its own two bytes
+        QByteArray comment("\xFF\xFE", 2);
+        comment.append(char(length >> 8)).append(char(length & 0xFF)).append(QByteArray(length - 2, 'x'));
+        bytes->insert(2, comment);
+    }
+    QCOMPARE(red.size(), blue.size());
+    for (const auto &[name, bytes] : {std::pair {"/1.JPG", &red}, std::pair {"/2.JPG", &blue}}) {
+        QFile file(folder + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size());
+    }
+
+    ct::QtToolkit toolkit(data.path().toStdString());
+    for (int round = 0; round < 2; ++round) {
+        const QImage first = ct::qtImage(toolkit.readPicture(Folder + "1.JPG"));
+        const QImage second = ct::qtImage(toolkit.readPicture(Folder + "2.JPG"));
+        QVERIFY(!first.isNull() && !second.isNull());
+        QVERIFY2(first.pixelColor(20, 15).red() > 150 && first.pixelColor(20, 15).blue() < 50, qPrintable(first.pixelColor(20, 15).name()));
+        QVERIFY2(second.pixelColor(20, 15).blue() > 150 && second.pixelColor(20, 15).red() < 50, qPrintable(second.pixelColor(20, 15).name()));
+    }
+}
+
+// A damaged GIF whose size, as Qt's reader first gives it, is within the bound, but whose pixels
+// are 35 x 11352 (found by fuzz_jpeg): the picture box does not show it.
+void PictureReadsTest::aPictureLargerThanItsHeaderIsRefused()
+{
+    const unsigned char damaged[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x23, 0x00, 0x58, 0x2c, 0x2c, 0x2c, 0x2c, 0x2c, 0x2c, 0x2c, 0x2c, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x00, 0x23, 0x2c, 0x2c, 0x2c, 0xad, 0xda, 0xbb, 0x6b, 0x2c, 0x2c, 0x2c};
+    const ct::DecodedBytes decoded = ct::decodePicture(std::string(reinterpret_cast<const char *>(damaged), sizeof damaged));
+    QVERIFY(decoded.image.isNull());
+    QCOMPARE(QString::fromUtf8(decoded.problem.data(), decoded.problem.size()), QStringLiteral("picture too large"));
 }
 
 QTEST_MAIN(PictureReadsTest)
