@@ -88,6 +88,8 @@ QObject *createWidget(QWidget &parent, const RichTextBox &)
 {
     auto *page = new QTextEdit(&parent);
     page->setReadOnly(true);
+    // A caret that the arrows move, so that a screen reader reads the page line by line.
+    page->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setPageColours(*page);
     return page;
 }
