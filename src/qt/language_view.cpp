@@ -48,7 +48,8 @@ bool LanguageView::eventFilter(QObject *watched, QEvent *event)
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat()) {
             bool inBox = false;
-            m_widgets.forEach<QComboBox, ComboBox>([watched, &inBox](QComboBox *combo, const ComboBox &) { inBox = inBox || watched == combo || watched == combo->lineEdit(); });
+            m_widgets.forEach<QComboBox, ComboBox>(
+                [watched, &inBox](QComboBox *combo, const ComboBox &) { inBox = inBox || watched == combo || watched == combo->lineEdit(); });
             if (inBox) {
                 if (auto *ok = m_widgets.of<EventButton>(m_form1.cmdDRip); ok && ok->isEnabled() && ok->isVisible())
                     ok->click();

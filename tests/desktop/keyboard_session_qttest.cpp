@@ -31,6 +31,7 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -122,10 +123,15 @@ class Keyboard
 {
 public:
     Keyboard() : m_display(XOpenDisplay(nullptr)) { }
+    // A key a failed test left down would repeat into the next test.
     ~Keyboard()
     {
-        if (m_display)
-            XCloseDisplay(m_display);
+        if (!m_display)
+            return;
+        for (const KeySym symbol : m_down)
+            XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, symbol), False, 0);
+        XSync(m_display, False);
+        XCloseDisplay(m_display);
     }
     Keyboard(const Keyboard &) = delete;
     Keyboard &operator=(const Keyboard &) = delete;
@@ -139,6 +145,10 @@ public:
     void key(KeySym symbol, bool down, unsigned long delayMilliseconds = 0)
     {
         XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, symbol), down ? True : False, delayMilliseconds);
+        if (down)
+            m_down.insert(symbol);
+        else
+            m_down.erase(symbol);
     }
     void flush() { XSync(m_display, False); }
     void tap(KeySym symbol)
@@ -170,6 +180,7 @@ public:
 
 private:
     Display *m_display;
+    std::set<KeySym> m_down;
 };
 
 } // namespace
@@ -365,19 +376,35 @@ void KeyboardSessionTest::wholeSessionByKeyboard()
 
     CT_STEP(focusByTab("cmdTabber"));
     const int wordBefore = card()->wordNo;
-    step("TAB pressed by Space", [this] { m_keyboard->key(XK_space, true);
-                m_keyboard->flush(); }, {"press cmdTabber 1"});
+    step("TAB pressed by Space",
+        [this] {
+            m_keyboard->key(XK_space, true);
+            m_keyboard->flush();
+        },
+        {"press cmdTabber 1"});
     QVERIFY(cardWindow()->findChild<QLabel *>(QStringLiteral("Label8"))->isVisible()); // the position, while held
     QCOMPARE(card()->wordNo, wordBefore + 3);
-    step("TAB let go", [this] { m_keyboard->key(XK_space, false);
-                m_keyboard->flush(); }, {"release cmdTabber 1"});
+    step("TAB let go",
+        [this] {
+            m_keyboard->key(XK_space, false);
+            m_keyboard->flush();
+        },
+        {"release cmdTabber 1"});
     QVERIFY(!cardWindow()->findChild<QLabel *>(QStringLiteral("Label8"))->isVisible());
 
-    step("Down held", [this] { m_keyboard->key(XK_Down, true);
-                m_keyboard->flush(); }, {"press cmdNextL 2"});
+    step("Down held",
+        [this] {
+            m_keyboard->key(XK_Down, true);
+            m_keyboard->flush();
+        },
+        {"press cmdNextL 2"});
     QVERIFY(cardWindow()->findChild<QLabel *>(QStringLiteral("Label7"))->isVisible());
-    step("Down let go", [this] { m_keyboard->key(XK_Down, false);
-                m_keyboard->flush(); }, {"release cmdNextL 2"});
+    step("Down let go",
+        [this] {
+            m_keyboard->key(XK_Down, false);
+            m_keyboard->flush();
+        },
+        {"release cmdNextL 2"});
 
     CT_STEP(focusByTab("cmdPause"));
     step("PAUSE", [this] { m_keyboard->tap(XK_space); }, {"key cmdPause"});
@@ -424,10 +451,13 @@ void KeyboardSessionTest::rolloverEndsEachHold()
 {
     CT_STEP(openCardWindow("English", "German"));
     step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
-    step("Down held", [this] { m_keyboard->key(XK_Down, true);
-                m_keyboard->flush(); }, {"press cmdNextL 2"});
-    step(
-        "Right pressed, Down and Right let go",
+    step("Down held",
+        [this] {
+            m_keyboard->key(XK_Down, true);
+            m_keyboard->flush();
+        },
+        {"press cmdNextL 2"});
+    step("Right pressed, Down and Right let go",
         [this] {
             m_keyboard->key(XK_Right, true);
             m_keyboard->key(XK_Down, false, 10);
@@ -435,11 +465,19 @@ void KeyboardSessionTest::rolloverEndsEachHold()
             m_keyboard->flush();
         },
         {"key cmdNextL", "release cmdNextL 2"});
-    step("Down held again", [this] { m_keyboard->key(XK_Down, true);
-                m_keyboard->flush(); }, {"press cmdNextL 2"});
+    step("Down held again",
+        [this] {
+            m_keyboard->key(XK_Down, true);
+            m_keyboard->flush();
+        },
+        {"press cmdNextL 2"});
     QVERIFY(cardWindow()->findChild<QLabel *>(QStringLiteral("Label7"))->isVisible());
-    step("Down let go", [this] { m_keyboard->key(XK_Down, false);
-                m_keyboard->flush(); }, {"release cmdNextL 2"});
+    step("Down let go",
+        [this] {
+            m_keyboard->key(XK_Down, false);
+            m_keyboard->flush();
+        },
+        {"release cmdNextL 2"});
 }
 
 // Down tapped and F1 pressed at once: the release comes while HELP's input box is open, and the
@@ -448,11 +486,14 @@ void KeyboardSessionTest::releaseDuringADialogIsHandledAfterIt()
 {
     CT_STEP(openCardWindow("English", "German"));
     step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
-    step("Down held", [this] { m_keyboard->key(XK_Down, true);
-                m_keyboard->flush(); }, {"press cmdNextL 2"});
+    step("Down held",
+        [this] {
+            m_keyboard->key(XK_Down, true);
+            m_keyboard->flush();
+        },
+        {"press cmdNextL 2"});
     answerNextInputBox(QString()); // Cancel
-    step(
-        "Down let go and F1",
+    step("Down let go and F1",
         [this] {
             m_keyboard->key(XK_Down, false);
             m_keyboard->key(XK_F1, true, 10);
@@ -468,8 +509,7 @@ void KeyboardSessionTest::releaseDuringADialogIsHandledAfterIt()
 void KeyboardSessionTest::twoQuickTapsAreTwoClicks()
 {
     CT_STEP(openCardWindow("English", "German"));
-    step(
-        "two taps 150 ms apart",
+    step("two taps 150 ms apart",
         [this] {
             m_keyboard->key(XK_Right, true);
             m_keyboard->key(XK_Right, false, 40);
