@@ -185,6 +185,8 @@ void syncWidget(LayoutWidget &w, const PictureBox &model, const std::filesystem:
         w.loads = model.loadCount();
         picture.setPicture(model.picture(), pictureText(dataDir, model.file()));
     }
+    if (const QRect place = picture.placeFor(pixelRect(model)); picture.geometry() != place)
+        picture.setGeometry(place);
     syncAccessibleName(picture, spokenName(w.row, picture.text(), model.visible && model.loaded()));
 }
 
