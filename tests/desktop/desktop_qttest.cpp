@@ -81,6 +81,7 @@ private Q_SLOTS:
     void shortcutsRunTheirHandlers();
     void heldDownShowsTheTranslationOnce_data();
     void heldDownShowsTheTranslationOnce();
+    void announcesEveryNewCard();
     void f1OpensHelp();
     void helpPageByKeyboard();
     void enterActivatesTheFocusedButton_data();
@@ -356,6 +357,56 @@ void DesktopTest::heldDownShowsTheTranslationOnce()
     QCOMPARE(announcements.count(), holds);
     QCOMPARE(announcer->text(), QStringLiteral("WHO"));
     QVERIFY(!control<QLabel>("Label7")->isVisible());
+}
+
+// Every new card is said, also with the word of the card before (a list of one word, or the
+// list's last word after EXIT LIST); nothing is said again while nothing changes; the end of a
+// list and an opening help page are said in short.
+void DesktopTest::announcesEveryNewCard()
+{
+    chooseLanguages(*m_keys, "English", "German");
+    ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    auto *announcer = window->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &ct::Announcer::announced);
+    const auto answer = [this](const QString &text) {
+        QTimer::singleShot(0, this, [text] {
+            if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                dialog->setTextValue(text);
+                dialog->accept();
+            }
+        });
+    };
+    const auto run = [this](const std::function<void()> &handler) { QVERIFY(m_keys->frontEnd.dispatch(handler)); };
+    const auto saidSince = [&said](qsizetype from) {
+        QStringList texts;
+        for (qsizetype i = from; i < said.size(); ++i)
+            texts << said[i].front().toString();
+        return texts;
+    };
+    run([&card] { card.click(card.cmdNextL); });
+    QCOMPARE(saidSince(0), QStringList {QStringLiteral("WER")});
+    answer(QStringLiteral("1"));
+    run([&card] { card.click(card.cmdListn); });
+    run([&card] { card.click(card.cmdListn); });
+    run([&card] { card.click(card.cmdListn); });
+    QCOMPARE(saidSince(1), QStringList({QStringLiteral("WER"), QStringLiteral("WER"), QStringLiteral("WER")}));
+    run([&card] { card.Slider1.userMove(card.Slider1.value()); });
+    run([&card] { card.click(card.cmdPause); });
+    QCOMPARE(said.size(), 4); // nothing new on the card
+    run([&card] { card.click(card.cmdXList); });
+    QCOMPARE(saidSince(4), QStringList {QStringLiteral("List ended")});
+    run([&card] { card.click(card.cmdNextL); });
+    QCOMPARE(saidSince(5).size(), 1);
+    answer(QStringLiteral("P"));
+    run([&card] { card.click(card.cmdOpenItem); });
+    QCOMPARE(saidSince(6), QStringList {QStringLiteral("Help page")});
+    QCOMPARE(window->focusWidget(), control<QWidget>("RichTextBox1"));
+    run([&card] { card.mouseDown(card.cmdNextL, 2); });
+    run([&card] { card.mouseUp(card.cmdNextL, 2); });
+    QCOMPARE(saidSince(7).size(), 1); // the translation alone
 }
 
 void DesktopTest::f1OpensHelp()
