@@ -34,6 +34,11 @@ namespace
 // A release is therefore taken as the end of the hold only when no press of the same key
 // follows within this time; a person cannot press a key again this quickly.
 constexpr int RepeatGapMilliseconds = 50;
+// A screen reader that listens to the keys passes each on to the window only after it has seen
+// it, and drops the window system's time on the way: the gaps the window sees then carry the
+// screen reader's delays, which grow on a busy machine, so a release without a time waits
+// longer for its repeat.
+constexpr int PassedOnGapMilliseconds = 120;
 
 // Arrow keys, the keys a slider or a scrolled page moves by.
 bool isArrowKey(int key)
@@ -199,9 +204,10 @@ bool CardView::pairedWithRelease(const QKeyEvent &press)
 void CardView::awaitRepeat(int key, quint64 timestamp)
 {
     std::erase_if(m_releases, [key](const PendingRelease &r) { return r.key == key; });
-    m_releases.push_back({key, timestamp, m_clock.elapsed() + RepeatGapMilliseconds});
-    if (!m_keyRelease->isActive())
-        m_keyRelease->start(RepeatGapMilliseconds);
+    const int gap = timestamp != 0 ? RepeatGapMilliseconds : PassedOnGapMilliseconds;
+    m_releases.push_back({key, timestamp, m_clock.elapsed() + gap});
+    if (!m_keyRelease->isActive() || m_keyRelease->remainingTime() > gap)
+        m_keyRelease->start(gap);
 }
 
 // The releases no repeat followed are the ends of their holds. One that cannot be handled now (a
