@@ -19,10 +19,11 @@ if [ -z "${IN_ORCA_SESSION:-}" ]; then
 fi
 # Orca starts only where no other Orca of the same user runs: the runs of this check, from any
 # build on the machine, take turns, each holding the lock until its Orca has gone (the lock's
-# descriptor is inherited). An Orca of the user's own desktop is no turn to wait for.
+# descriptor is inherited). Another Orca of the user (another check that does not take turns,
+# or the user's own screen reader) is waited for for four minutes, then the check is skipped.
 exec 9>"${TMPDIR:-/tmp}/cardtrainer-orca-check-$(id -u).lock"
-flock -w 400 9 || { echo "FAIL: another run of this check held Orca for 400 s" >&2; exit 1; }
-for _ in $(seq 100); do
+flock -w 240 9 || { echo "FAIL: another run of this check held Orca for 240 s" >&2; exit 1; }
+for _ in $(seq 2400); do
     pgrep -u "$(id -u)" -x orca >/dev/null || break
     sleep 0.1
 done
