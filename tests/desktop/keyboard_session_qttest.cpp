@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -206,8 +207,9 @@ private:
     void openCardWindow(const char *speak, const char *learn);
     void giveKeyboard(QWidget *window);
     void focusByTab(const char *name);
-    // Types the answer into the next input box and presses Enter, when it opens.
-    void answerNextInputBox(const QString &answer);
+    // Types the answer into the next input box and presses Enter, when it opens and the user has
+    // read it for the given time; a null answer presses Esc.
+    void answerNextInputBox(const QString &answer, int readMilliseconds = 0);
     ct::frmDUseFlash *card() { return m_frontEnd->form1().card.get(); }
     QWidget *cardWindow();
     bool keysSettled();
@@ -315,14 +317,15 @@ void KeyboardSessionTest::focusByTab(const char *name)
     QFAIL(qPrintable(QStringLiteral("Tab never reached %1: %2").arg(QString::fromUtf8(name), visited.join(QLatin1Char(' ')))));
 }
 
-void KeyboardSessionTest::answerNextInputBox(const QString &answer)
+void KeyboardSessionTest::answerNextInputBox(const QString &answer, int readMilliseconds)
 {
     delete m_answerer;
     m_answerer = new QTimer;
     m_answerer->setInterval(20);
+    auto reading = std::make_shared<QElapsedTimer>();
     // The input box runs its own event loop inside the handler that opened it, so the answer is
     // typed from a timer.
-    connect(m_answerer, &QTimer::timeout, m_answerer, [this, answer] {
+    connect(m_answerer, &QTimer::timeout, m_answerer, [this, answer, readMilliseconds, reading] {
         auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
@@ -330,6 +333,10 @@ void KeyboardSessionTest::answerNextInputBox(const QString &answer)
             dialog->activateWindow();
             return;
         }
+        if (!reading->isValid())
+            reading->start();
+        if (!reading->hasExpired(readMilliseconds))
+            return;
         m_answerer->stop();
         if (answer.isNull()) {
             m_keyboard->tap(XK_Escape);
@@ -492,7 +499,7 @@ void KeyboardSessionTest::releaseDuringADialogIsHandledAfterIt()
             m_keyboard->flush();
         },
         {"press cmdNextL 2"});
-    answerNextInputBox(QString()); // Cancel
+    answerNextInputBox(QString(), 300); // read for longer than a release waits, then Cancel
     step("Down let go and F1",
         [this] {
             m_keyboard->key(XK_Down, false);
