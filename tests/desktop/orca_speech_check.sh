@@ -96,13 +96,26 @@ orca.settings.speechFactoryModules = []
 if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 PY
-orca --debug-file="$log" >"$dir/orca.out" 2>&1 &
-orca=$!
-# Orca starts slowly on a busy machine: that is waited for as long as it keeps running.
-for _ in $(seq 1200); do
-    grep -q 'ORCA: Starting registry' "$log" 2>/dev/null && break
-    kill -0 "$orca" 2>/dev/null || skip "Orca cannot start here: $(tail -1 "$dir/orca.out")"
-    sleep 0.1
+# Orca starts slowly on a busy machine: that is waited for as long as it keeps running. Should
+# another Orca of the user have come up in the meantime, Orca refuses to start: then the check
+# waits for that one to go and starts Orca again.
+start_orca() {
+    orca --debug-file="$log" >"$dir/orca.out" 2>&1 &
+    orca=$!
+    for _ in $(seq 1200); do
+        grep -q 'ORCA: Starting registry' "$log" 2>/dev/null && return 0
+        kill -0 "$orca" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 0
+}
+for _ in $(seq 20); do
+    start_orca && break
+    grep -q -- '--replace' "$dir/orca.out" || skip "Orca cannot start here: $(tail -1 "$dir/orca.out")"
+    for _ in $(seq 2400); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || break
+        sleep 0.1
+    done
 done
 grep -q 'ORCA: Starting registry' "$log" 2>/dev/null || { echo "FAIL: Orca did not start within 120 s" >&2; exit 1; }
 
