@@ -171,6 +171,18 @@ focus_on() {
     echo "FAIL: Tab never reached $1" >&2
     exit 1
 }
+# Ends the program as a user does, by EXIT: a program killed under Orca's questions can keep Orca
+# waiting for answers that never come. Killed only when it does not end within 30 seconds.
+end_program() {
+    focus_on "EXIT push button"
+    xdotool key space
+    for _ in $(seq 300); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+}
 # Waits until Orca has said one notification more than the count given.
 wait_for_notification() {
     for _ in $(seq 600); do
@@ -230,14 +242,12 @@ focus_on "TAB"
 before=$(notifications)
 xdotool key space
 wait_for_notification "$before" "TAB by Space"
-kill "$app"
-wait "$app" 2>/dev/null || true
+end_program
 
 open_cards English Russian
 xdotool key Right
 wait_for_log "SPEECH OUTPUT: 'notification КТО"
-kill "$app"
-wait "$app" 2>/dev/null || true
+end_program
 
 echo "Orca said ($repeats presses of the held Down arrow reached it):"
 grep -o "SPEECH OUTPUT: 'notification [^']*'" "$log"
