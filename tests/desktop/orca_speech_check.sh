@@ -19,7 +19,8 @@ if [ -z "${IN_ORCA_SESSION:-}" ]; then
 fi
 # Orca starts only where no other Orca of the same user runs: the runs of this check, from any
 # build on the machine, take turns, each holding the lock until its Orca has gone (the lock's
-# descriptor is inherited). Another Orca of the user (another check that does not take turns,
+# descriptor is inherited). The runs of with_accessibility_bus.sh share the lock among
+# themselves, so no other accessibility bus of these tests runs beside Orca either. Another Orca of the user (another check that does not take turns,
 # or the user's own screen reader) is waited for for four minutes, then the check is skipped.
 exec 9>"${TMPDIR:-/tmp}/cardtrainer-orca-check-$(id -u).lock"
 flock -w 240 9 || { echo "FAIL: another run of this check held Orca for 240 s" >&2; exit 1; }
@@ -109,13 +110,21 @@ start_orca() {
     done
     return 0
 }
-for _ in $(seq 20); do
-    start_orca && break
-    grep -q -- '--replace' "$dir/orca.out" || skip "Orca cannot start here: $(tail -1 "$dir/orca.out")"
-    for _ in $(seq 2400); do
-        pgrep -u "$(id -u)" -x orca >/dev/null || break
-        sleep 0.1
-    done
+# An Orca that stops while it starts for another reason is started again, as a user would,
+# and after five tries the check is skipped with Orca's last words.
+tries=0
+until start_orca; do
+    echo "Orca stopped while starting: $(tail -3 "$dir/orca.out" | tr '\n' ' ')" >&2
+    if grep -q -- '--replace' "$dir/orca.out"; then
+        for _ in $(seq 2400); do
+            pgrep -u "$(id -u)" -x orca >/dev/null || break
+            sleep 0.1
+        done
+    else
+        tries=$((tries + 1))
+        [ "$tries" -lt 5 ] || skip "Orca cannot start here: $(tail -1 "$dir/orca.out")"
+        sleep 1
+    fi
 done
 grep -q 'ORCA: Starting registry' "$log" 2>/dev/null || { echo "FAIL: Orca did not start within 120 s" >&2; exit 1; }
 

@@ -9,6 +9,11 @@ if [ -z "${IN_A11Y_SESSION:-}" ]; then
     export IN_A11Y_SESSION=1
     exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
+# Orca's check does not run beside another accessibility bus on the machine: with one beside it,
+# Orca did not hear its program. This run shares the lock with other such runs, the check takes
+# it alone (orca_speech_check.sh).
+exec 9>"${TMPDIR:-/tmp}/cardtrainer-orca-check-$(id -u).lock"
+flock -s -w 600 9 || { echo "an Orca check held the accessibility bus for 600 s" >&2; exit 1; }
 dir=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$dir"' EXIT
 # -displayfd picks a free display without racing other X servers started at the same time.
