@@ -12,10 +12,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace ct
 {
@@ -29,6 +34,11 @@ namespace
 // A release is therefore taken as the end of the hold only when no press of the same key
 // follows within this time; a person cannot press a key again this quickly.
 constexpr int RepeatGapMilliseconds = 50;
+// A screen reader that listens to the keys passes each on to the window only after it has seen
+// it, and drops the window system's time on the way: the gaps the window sees then carry the
+// screen reader's delays, which grow on a busy machine, so a release without a time waits
+// longer for its repeat.
+constexpr int PassedOnGapMilliseconds = 120;
 
 // Arrow keys, the keys a slider or a scrolled page moves by.
 bool isArrowKey(int key)
@@ -59,7 +69,7 @@ void CardView::createControls()
     m_keyRelease = new QTimer(this);
     m_keyRelease->setObjectName(QStringLiteral("keyRelease"));
     m_keyRelease->setSingleShot(true);
-    m_keyRelease->setInterval(RepeatGapMilliseconds);
+    m_clock.start();
 
     // The opening look gives the client area and its place.
     const Window &window = m_card.window;
@@ -79,7 +89,7 @@ void CardView::wireEvents()
     });
     connect(m_slider1, &QSlider::valueChanged, this, [this](int value) { m_frontEnd.dispatch([this, value] { m_card.Slider1.userMove(value); }); });
     connect(m_timer1, &QTimer::timeout, this, [this] { m_frontEnd.dispatch([this] { m_card.Timer1_Timer(); }); });
-    connect(m_keyRelease, &QTimer::timeout, this, &CardView::keyLetGo);
+    connect(m_keyRelease, &QTimer::timeout, this, &CardView::keysLetGo);
 }
 
 void CardView::wireButton(EventButton *widget, const CommandButton &model)
@@ -115,22 +125,39 @@ QString CardView::shownWord() const
     return {};
 }
 
-// Says a new word, or a translation that comes into view, once; with SHOW TRANSLATION ticked a
-// new word comes with its translation. A text that leaves the card is said again when it returns.
+// Says a new card once: its word, also when it is the word of the card before (a list of one
+// word), and with SHOW TRANSLATION ticked its translation; a translation that comes into view on
+// its own; and short news: a list that ended, a help page that opened. A card is new when its
+// word or its card bitmap changes; a text that leaves the card is said again when it returns.
 void CardView::announceCard()
 {
     const bool shown = m_card.window.visible;
     const QString word = shown ? shownWord() : QString();
+    const QString place = word.isEmpty() ? QString() : QString::number(m_card.Image1.bitmap);
     const QString translation = shown && m_card.Label7.visible ? QString::fromStdString(m_card.Label7.caption()) : QString();
     QStringList said;
-    if (!word.isEmpty() && word != m_spokenWord)
+    const QString listCaption = QString::fromStdString(m_card.cmdListn.caption);
+    if (listCaption != m_listCaption && m_listCaption == QStringLiteral("Next Word") && shown)
+        said << QStringLiteral("List ended");
+    m_listCaption = listCaption;
+    const bool helpShown = shown && m_card.RichTextBox1.visible;
+    const bool helpOpened = helpShown && (!m_helpPageShown || m_card.RichTextBox1.loadCount() != m_helpPageLoads);
+    m_helpPageShown = helpShown;
+    m_helpPageLoads = m_card.RichTextBox1.loadCount();
+    if (helpOpened)
+        said << QStringLiteral("Help page");
+    const bool newCard = !word.isEmpty() && (word != m_spokenWord || place != m_spokenPlace);
+    if (newCard)
         said << word;
-    if (!translation.isEmpty() && (translation != m_spokenTranslation || !said.isEmpty()))
+    if (!translation.isEmpty() && (translation != m_spokenTranslation || newCard))
         said << translation;
     m_spokenWord = word;
+    m_spokenPlace = place;
     m_spokenTranslation = translation;
     if (!said.isEmpty())
         m_announcer->announce(said.join(QStringLiteral(", ")));
+    if (helpOpened)
+        openedHelpPage();
 }
 
 void CardView::reportPlace()
@@ -151,6 +178,74 @@ bool CardView::reachable(const CommandButton &model) const
 {
     const EventButton *widget = m_widgets.of<EventButton>(model);
     return widget && widget->isEnabled() && widget->isVisible();
+}
+
+// A press of a key whose release is waiting is the second half of a repeat. Where the window
+// system gives both times, they tell a repeat from a second keystroke however late the window
+// sees the two: a second keystroke first ends the hold of the first.
+bool CardView::pairedWithRelease(const QKeyEvent &press)
+{
+    const auto pending = std::find_if(m_releases.begin(), m_releases.end(), [&press](const PendingRelease &r) { return r.key == press.key(); });
+    if (pending == m_releases.end())
+        return false;
+    const PendingRelease release = *pending;
+    m_releases.erase(pending);
+    if (m_releases.empty())
+        m_keyRelease->stop();
+    const quint64 pressed = press.timestamp();
+    if (release.timestamp == 0 || pressed == 0 || pressed < release.timestamp || pressed - release.timestamp < RepeatGapMilliseconds)
+        return true;
+    if (!letGo(release.key))
+        m_releases.push_back({release.key, 0, m_clock.elapsed()});
+    return false;
+}
+
+// Each key's release waits on its own, so that keys held together each end their own hold.
+void CardView::awaitRepeat(int key, quint64 timestamp)
+{
+    std::erase_if(m_releases, [key](const PendingRelease &r) { return r.key == key; });
+    const int gap = timestamp != 0 ? RepeatGapMilliseconds : PassedOnGapMilliseconds;
+    m_releases.push_back({key, timestamp, m_clock.elapsed() + gap});
+    if (!m_keyRelease->isActive() || m_keyRelease->remainingTime() > gap)
+        m_keyRelease->start(gap);
+}
+
+// The releases no repeat followed are the ends of their holds. One that cannot be handled now (a
+// dialog is open, its handler still running) is handled after it.
+void CardView::keysLetGo()
+{
+    const qint64 now = m_clock.elapsed();
+    std::vector<PendingRelease> waiting;
+    for (const PendingRelease &release : std::exchange(m_releases, {})) {
+        if (release.due > now)
+            waiting.push_back(release);
+        else if (!letGo(release.key))
+            waiting.push_back({release.key, 0, now + RepeatGapMilliseconds});
+    }
+    m_releases.insert(m_releases.end(), waiting.begin(), waiting.end());
+    if (m_releases.empty())
+        return;
+    const auto next = std::min_element(m_releases.begin(), m_releases.end(), [](const PendingRelease &a, const PendingRelease &b) { return a.due < b.due; });
+    m_keyRelease->start(static_cast<int>(std::max<qint64>(1, next->due - now)));
+}
+
+// Ends what a key held: the translation for Down, TAB's position for the key that pressed it.
+// Returns false when that must wait for the running handler.
+bool CardView::letGo(int key)
+{
+    if (m_shutDown || m_frontEnd.ended())
+        return true;
+    if (key == Qt::Key_Down && m_translationKeyHeld) {
+        if (!m_frontEnd.dispatch([this] { m_card.mouseUp(m_card.cmdNextL, 2); }))
+            return false;
+        m_translationKeyHeld = false;
+    }
+    if (key == m_tabKeyHeld && m_tabKeyHeld != 0) {
+        if (!m_frontEnd.dispatch([this] { m_card.mouseUp(m_card.cmdTabber, 1); }))
+            return false;
+        m_tabKeyHeld = 0;
+    }
+    return true;
 }
 
 // Right arrow clicks NEXT WORD, Left arrow BACK and F1 HELP, as a keyboard activation; holding
@@ -177,17 +272,12 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     }
     if (!press) {
         // A release waits to see whether it is the first half of a repeat.
-        if (!key.isAutoRepeat() && (key.key() != Qt::Key_Down || m_translationKeyHeld)) {
-            m_releasingKey = key.key();
-            m_keyRelease->start();
-        }
+        if (!key.isAutoRepeat() && (key.key() != Qt::Key_Down || m_translationKeyHeld))
+            awaitRepeat(key.key(), key.timestamp());
         return key.key() == Qt::Key_Down && m_translationKeyHeld;
     }
     // A held key gives one activation, as a mouse button does.
-    const bool pairedWithRelease = m_keyRelease->isActive() && key.key() == m_releasingKey;
-    if (pairedWithRelease)
-        m_keyRelease->stop();
-    const bool repeat = key.isAutoRepeat() || pairedWithRelease;
+    const bool repeat = key.isAutoRepeat() || pairedWithRelease(key);
     if (!reachable(*button))
         return false;
     if (repeat)
@@ -201,6 +291,26 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     return true;
 }
 
+// TAB acts on the press of a mouse button, so Space and Enter on the focused TAB press and
+// release it as the left button does: the position shows while the key is held.
+bool CardView::tabKey(const QKeyEvent &key, bool press)
+{
+    if (key.key() != Qt::Key_Space && key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!press) {
+        if (!key.isAutoRepeat() && key.key() == m_tabKeyHeld)
+            awaitRepeat(key.key(), key.timestamp());
+        return true;
+    }
+    if (key.isAutoRepeat() || pairedWithRelease(key) || m_tabKeyHeld != 0)
+        return true;
+    if (reachable(m_card.cmdTabber) && m_frontEnd.dispatch([this] { m_card.mouseDown(m_card.cmdTabber, 1); }))
+        m_tabKeyHeld = key.key();
+    return true;
+}
+
 // Esc on the help page puts it away, as NEXT WORD does, and gives the focus back to HELP.
 void CardView::closeHelpPage()
 {
@@ -210,19 +320,11 @@ void CardView::closeHelpPage()
         help->setFocus(Qt::OtherFocusReason);
 }
 
-// The key of the last release is up for good: no repeat followed it.
-void CardView::keyLetGo()
+// A help page that opens gets the focus, so that its keys work at once: the arrows move the
+// reading line, the page scrolling with it, Page Up and Page Down a page, Esc puts it away.
+void CardView::openedHelpPage()
 {
-    m_keyRelease->stop();
-    if (m_releasingKey == Qt::Key_Down && m_translationKeyHeld && !m_shutDown)
-        releaseHeldTranslation();
-    m_releasingKey = 0;
-}
-
-void CardView::releaseHeldTranslation()
-{
-    if (m_frontEnd.dispatch([this] { m_card.mouseUp(m_card.cmdNextL, 2); }))
-        m_translationKeyHeld = false;
+    m_richTextBox1->setFocus(Qt::OtherFocusReason);
 }
 
 bool CardView::eventFilter(QObject *watched, QEvent *event)
@@ -231,10 +333,23 @@ bool CardView::eventFilter(QObject *watched, QEvent *event)
     if ((!press && event->type() != QEvent::KeyRelease) || m_shutDown)
         return QWidget::eventFilter(watched, event);
     const auto &key = *static_cast<QKeyEvent *>(event);
-    if (press && watched == m_richTextBox1 && key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
-        closeHelpPage();
-        return true;
+    if (watched == m_richTextBox1 && key.modifiers() == Qt::NoModifier) {
+        if (press && key.key() == Qt::Key_Escape) {
+            closeHelpPage();
+            return true;
+        }
+        // The line read stays the page's top line, so each arrow scrolls the page by a line.
+        if (press && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down)) {
+            m_richTextBox1->moveCursor(key.key() == Qt::Key_Down ? QTextCursor::Down : QTextCursor::Up);
+            QScrollBar *scroll = m_richTextBox1->verticalScrollBar();
+            const int margin = static_cast<int>(m_richTextBox1->document()->documentMargin());
+            scroll->setValue(scroll->value() + m_richTextBox1->cursorRect().top() - margin);
+            return true;
+        }
     }
+    if (watched == m_widgets.of<EventButton>(m_card.cmdTabber) || (!press && m_tabKeyHeld != 0 && key.key() == m_tabKeyHeld))
+        if (tabKey(key, press))
+            return true;
     // The slider and the help page keep their arrow keys while they have the focus.
     if (press && isArrowKey(key.key()) && (watched == m_slider1 || watched == m_richTextBox1))
         return false;
@@ -279,10 +394,12 @@ void CardView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange && m_richTextBox1)
         setPageColours(*m_richTextBox1);
-    // The key's release goes to another window once this one is left: end the hold here.
-    if (event->type() == QEvent::ActivationChange && m_translationKeyHeld && !m_shutDown) {
-        m_keyRelease->stop();
-        releaseHeldTranslation();
+    // A key's release goes to another window once this one is left: end its hold here, or,
+    // when a dialog has opened within a handler, after that handler.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !m_shutDown) {
+        for (const int key : {int(Qt::Key_Down), m_tabKeyHeld})
+            if (key != 0 && (key != Qt::Key_Down || m_translationKeyHeld) && !letGo(key))
+                awaitRepeat(key, 0);
     }
     QWidget::changeEvent(event);
 }

@@ -5,7 +5,11 @@
 #include "qt/control_widgets.h"
 #include "qt/layout_widgets.h"
 
+#include <QElapsedTimer>
+#include <QString>
 #include <QWidget>
+
+#include <vector>
 
 class QCloseEvent;
 class QEvent;
@@ -51,9 +55,13 @@ private:
     void wireButton(EventButton *widget, const CommandButton &model);
     bool reachable(const CommandButton &model) const;
     bool shortcutKey(const QKeyEvent &key, bool press);
-    void keyLetGo();
+    bool tabKey(const QKeyEvent &key, bool press);
+    bool pairedWithRelease(const QKeyEvent &press);
+    void awaitRepeat(int key, quint64 timestamp);
+    void keysLetGo();
+    bool letGo(int key);
     void closeHelpPage();
-    void releaseHeldTranslation();
+    void openedHelpPage();
     void announceCard();
     QString shownWord() const;
 
@@ -68,12 +76,25 @@ private:
     QTimer *m_keyRelease = nullptr;
     Announcer *m_announcer = nullptr;
 
+    // A key's release that waits to see whether a press of the same key follows (a repeat).
+    struct PendingRelease {
+        int key;
+        quint64 timestamp; // the window system's time of the release; 0 when not known
+        qint64 due; // when it is taken as the end of the hold, on m_clock
+    };
+
     WindowPlace m_place;
-    // What the screen reader was last told is on the card.
+    // What the screen reader was last told is on the card, and where the card was.
     QString m_spokenWord;
     QString m_spokenTranslation;
+    QString m_spokenPlace;
+    QString m_listCaption;
+    bool m_helpPageShown = false;
+    unsigned m_helpPageLoads = 0;
+    std::vector<PendingRelease> m_releases;
+    QElapsedTimer m_clock;
     bool m_translationKeyHeld = false;
-    int m_releasingKey = 0;
+    int m_tabKeyHeld = 0; // the key that holds TAB down, 0 for none
     bool m_shutDown = false;
 };
 

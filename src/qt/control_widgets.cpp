@@ -287,7 +287,24 @@ void PictureView::setPicture(const Picture &picture, const QString &text)
     m_text = text;
     m_problem = m_picture.isNull() ? QString::fromStdString(picture.problem) : QString();
     setToolTip(m_problem);
+    if (m_description.isNull())
+        m_description = accessibleDescription();
+    setAccessibleDescription(m_problem.isEmpty() ? m_description : m_description + QStringLiteral(". ") + m_problem);
     update();
+}
+
+QString PictureView::shortLine() const
+{
+    return m_picture.isNull() && !m_problem.isEmpty() ? QStringLiteral("Picture not shown") : QString();
+}
+
+QRect PictureView::placeFor(const QRect &modelPlace) const
+{
+    const QString line = shortLine();
+    if (line.isEmpty())
+        return modelPlace;
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, line) + QSize(8, 6);
+    return {modelPlace.topLeft(), modelPlace.size().expandedTo(text)};
 }
 
 void PictureView::setBackColor(Rgb colour)
@@ -304,11 +321,11 @@ void PictureView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), qtColour(m_backColor));
     if (!m_picture.isNull()) {
         painter.drawImage(QPoint(0, 0), m_picture);
-    } else if (!m_problem.isEmpty()) {
-        QFont small = font();
-        small.setPointSizeF(7);
-        painter.setFont(small);
-        painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWrapAnywhere, m_problem);
+    } else if (const QString line = shortLine(); !line.isEmpty()) {
+        // Dark letters on a light back colour, light ones on a dark one.
+        const QColor back = qtColour(m_backColor);
+        painter.setPen(back.lightness() > 128 ? Qt::black : Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, line);
     }
 }
 

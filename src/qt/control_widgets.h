@@ -86,8 +86,9 @@ private:
     std::map<std::pair<int, int>, QRegion> m_changed;
 };
 
-// A picture box: its back colour with the picture at the top left. Without a picture it writes
-// why in small letters, so the card says what it could not show.
+// A picture box: its back colour with the picture at the top left. Without a picture it shows a
+// short readable line in the picture's place, the box grown to hold it, and says why in its tool
+// tip and its description for a screen reader.
 class PictureView : public QWidget
 {
     Q_OBJECT
@@ -103,6 +104,11 @@ public:
     const QString &text() const { return m_text; }
     const QString &problem() const { return m_problem; }
     Rgb backColor() const { return m_backColor; }
+    // Where the box goes for the place its model gives: there, grown to hold the short line
+    // while it shows one.
+    QRect placeFor(const QRect &modelPlace) const;
+    // The line shown in the picture's place; empty while a picture is shown.
+    QString shortLine() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -111,6 +117,7 @@ private:
     QImage m_picture;
     QString m_text;
     QString m_problem;
+    QString m_description; // the box's own description, without the problem
     Rgb m_backColor = SystemWindow;
 };
 

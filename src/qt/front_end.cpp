@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 #include "qt/card_view.h"
+#include "qt/clean_text.h"
 #include "qt/language_view.h"
 #include "qt/qt_toolkit.h"
 #include "qt/qt_translations.h"
@@ -74,7 +75,7 @@ void FrontEnd::reportMissingDataFolder()
 {
     QStringList tried;
     for (const std::filesystem::path &folder : dataDirCandidates())
-        tried << QString::fromStdString(folder.string());
+        tried << escapedPath(folder.string());
     std::fprintf(stderr, "cardtrainer: data folder not found; pictures and help pages will be missing. Folders tried: %s\n",
         qPrintable(tried.join(QStringLiteral(", "))));
     auto *box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(),

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace ct
@@ -40,6 +41,22 @@ void LanguageView::createControls()
 // make them replace one another.
 bool LanguageView::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in a language box presses OK, as in every dialog; the open list of a box keeps its
+    // Enter, which chooses the entry.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key->isAutoRepeat()) {
+            bool inBox = false;
+            m_widgets.forEach<QComboBox, ComboBox>(
+                [watched, &inBox](QComboBox *combo, const ComboBox &) { inBox = inBox || watched == combo || watched == combo->lineEdit(); });
+            if (inBox) {
+                if (auto *ok = m_widgets.of<EventButton>(m_form1.cmdDRip); ok && ok->isEnabled() && ok->isVisible())
+                    ok->click();
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         const bool byMouse = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
         m_widgets.forEach<QComboBox, ComboBox>([watched, byMouse](QComboBox *combo, const ComboBox &) {

@@ -88,6 +88,8 @@ QObject *createWidget(QWidget &parent, const RichTextBox &)
 {
     auto *page = new QTextEdit(&parent);
     page->setReadOnly(true);
+    // A caret that the arrows move, so that a screen reader reads the page line by line.
+    page->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setPageColours(*page);
     return page;
 }
@@ -183,6 +185,8 @@ void syncWidget(LayoutWidget &w, const PictureBox &model, const std::filesystem:
         w.loads = model.loadCount();
         picture.setPicture(model.picture(), pictureText(dataDir, model.file()));
     }
+    if (const QRect place = picture.placeFor(pixelRect(model)); picture.geometry() != place)
+        picture.setGeometry(place);
     syncAccessibleName(picture, spokenName(w.row, picture.text(), model.visible && model.loaded()));
 }
 

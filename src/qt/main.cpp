@@ -218,13 +218,14 @@ The card window's keyboard:
   Left arrow        BACK
   Down arrow, held  the translation, as holding the right mouse button on NEXT WORD
   F1                HELP
-  Space, Enter      presses the focused button
+  Space, Enter      presses the focused button; TAB is held down while the key is
   Tab, Shift+Tab    moves the focus from control to control
   arrows, Page Up, Page Down
                     on the open help page: scroll it
   Esc               on the open help page: puts it away, as NEXT WORD does
 A key works only while its button is enabled and shown. While the speed slider
-or an open help page has the focus, the arrow keys move it instead.
+or an open help page has the focus, the arrow keys move it instead. A help page
+that opens takes the focus; Esc puts it away.
 
 Data folder:
 The word pictures of Russian and Cherokee and the help pages are read from the

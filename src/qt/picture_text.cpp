@@ -3,6 +3,7 @@
 #include "qt/picture_text.h"
 
 #include "platform/files.h"
+#include "qt/clean_text.h"
 
 #include <string>
 
@@ -34,14 +35,14 @@ QString pictureText(const std::filesystem::path &dataDir, std::string_view insta
     const auto nameEnd = static_cast<std::size_t>(name.data() - installPath.data()) + name.size();
     const std::string textPath = std::string(installPath.substr(0, nameEnd)) + ".txt";
     // Read like the pictures themselves, so that a named pipe put there cannot stall the window.
+    // A file over the limit is not a text alternative: it is not cut, which could split a
+    // character.
     const InstalledFile text = readInstalledFile(dataDir, textPath, MaxTextBytes);
-    if (!text.content.ok() && text.content.problem != FileProblem::TooLarge)
+    if (!text.content.ok())
         return fallback;
     const std::string &bytes = text.content.bytes;
-    QString line = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).section(QLatin1Char('\n'), 0, 0);
-    if (line.startsWith(QChar(0xFEFF)))
-        line.remove(0, 1);
-    line = line.simplified();
+    const QString firstLine = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).section(QLatin1Char('\n'), 0, 0);
+    const QString line = cleanText(firstLine).simplified();
     return line.isEmpty() ? fallback : line;
 }
 

@@ -3,6 +3,7 @@
 #include "qt/qt_toolkit.h"
 
 #include "platform/files.h"
+#include "qt/clean_text.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -206,9 +207,9 @@ void QtToolkit::messageBox(std::string_view text)
 
 Picture QtToolkit::refuse(const std::string &file, std::string_view reason)
 {
-    const QString problem = QStringLiteral("Picture not shown: %1 (%2)").arg(QFile::decodeName(QByteArray::fromStdString(file)), fromUtf8(reason));
+    const QString problem = QStringLiteral("Picture not shown: %1 (%2)").arg(escapedPath(file), cleanText(fromUtf8(reason)));
     if (m_warned.insert(file).second)
-        std::fprintf(stderr, "cardtrainer: cannot show picture %s: %.*s\n", file.c_str(), static_cast<int>(reason.size()), reason.data());
+        std::fprintf(stderr, "cardtrainer: cannot show picture %s: %s\n", escapedForMessage(file).c_str(), escapedForMessage(reason).c_str());
     return {std::nullopt, problem.toStdString(), nullptr};
 }
 

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/rich_text_view.h"
 
+#include "platform/paths.h"
 #include "platform/rtf.h"
+#include "qt/clean_text.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -10,6 +12,7 @@
 #include <QFont>
 #include <QScrollBar>
 #include <QString>
+#include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -82,15 +85,32 @@ QString runText(const std::string &text)
 }
 
 // File names are bytes; one that is not UTF-8 still shows, as the system's locale decodes it.
+// The page's file name, the last part of its installation path.
+QString pageName(std::string_view installPath)
+{
+    const std::size_t slash = installPath.find_last_of("\\/");
+    return escapedPath(std::string(slash == std::string_view::npos ? installPath : installPath.substr(slash + 1)));
+}
+
+// The folders the program looked in for its data folder.
+QString lookedIn()
+{
+    QStringList folders;
+    for (const std::filesystem::path &folder : dataDirCandidates())
+        folders << escapedPath(folder.string());
+    return folders.join(QStringLiteral(", "));
+}
+
 QString pathText(const std::filesystem::path &file)
 {
-    return QFile::decodeName(QByteArray::fromStdString(file.string()));
+    return escapedPath(file.string());
 }
 
 void showMessage(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath, const std::string &reason)
 {
     if (file.empty() && !installPath.empty())
-        viewer.setPlainText(QStringLiteral("Help page not found: ") + QString::fromUtf8(installPath.data(), static_cast<qsizetype>(installPath.size())));
+        viewer.setPlainText(
+            QStringLiteral("Help page not found: %1. There is no data folder; the program looked in: %2").arg(pageName(installPath), lookedIn()));
     else if (file.empty())
         viewer.setPlainText(QStringLiteral("Help page not found."));
     else if (std::error_code ec; !std::filesystem::exists(file, ec))

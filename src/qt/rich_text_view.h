@@ -12,7 +12,8 @@ namespace ct
 
 // Shows the help page of an RTF file in the read-only viewer, replacing what it showed. An empty
 // path or a file that cannot be read shows a short message naming the file instead; with no
-// file at all (no data folder) the message names the page by its installation path.
+// file at all (no data folder) the message names the page and the folders the program looked
+// in for its data folder.
 void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath = {});
 
 } // namespace ct

@@ -58,8 +58,9 @@ void AnnounceTest::cardChangesAreAnnounced()
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication::setQuitOnLastWindowClosed(false);
-    // The bridge to the accessibility bus comes up once the event loop has run a little.
-    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+    // The bridge to the accessibility bus comes up once the event loop has run a little; on a
+    // busy machine, under the sanitizers, that took more than 20 s.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 60000);
 
     WindowRun run;
     ct::FrontEnd &frontEnd = run.frontEnd;

@@ -8,6 +8,8 @@
 #include "cardwindow/frmDUseFlash.h"
 #include "platform/paths.h"
 #include "qt/announcer.h"
+#include "qt/clean_text.h"
+#include "qt/control_widgets.h"
 #include "qt/front_end.h"
 #include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void shortcutsRunTheirHandlers();
     void heldDownShowsTheTranslationOnce_data();
     void heldDownShowsTheTranslationOnce();
+    void announcesEveryNewCard();
     void f1OpensHelp();
     void helpPageByKeyboard();
     void enterActivatesTheFocusedButton_data();
@@ -90,6 +93,11 @@ private Q_SLOTS:
     void namesScreenReadersRead();
     void toolTipsStayThePrograms();
     void picturesHaveTextAlternatives();
+    void hostileTextFilesGiveCleanText_data();
+    void hostileTextFilesGiveCleanText();
+    void messagesEscapeWhatTheyPrint_data();
+    void messagesEscapeWhatTheyPrint();
+    void missingPictureShowsAReadableLine();
     void missingHelpPageIsNamed();
     void missingDataFolderIsSaidOnce();
 
@@ -349,6 +357,56 @@ void DesktopTest::heldDownShowsTheTranslationOnce()
     QCOMPARE(announcements.count(), holds);
     QCOMPARE(announcer->text(), QStringLiteral("WHO"));
     QVERIFY(!control<QLabel>("Label7")->isVisible());
+}
+
+// Every new card is said, also with the word of the card before (a list of one word, or the
+// list's last word after EXIT LIST); nothing is said again while nothing changes; the end of a
+// list and an opening help page are said in short.
+void DesktopTest::announcesEveryNewCard()
+{
+    chooseLanguages(*m_keys, "English", "German");
+    ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    auto *announcer = window->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &ct::Announcer::announced);
+    const auto answer = [this](const QString &text) {
+        QTimer::singleShot(0, this, [text] {
+            if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                dialog->setTextValue(text);
+                dialog->accept();
+            }
+        });
+    };
+    const auto run = [this](const std::function<void()> &handler) { QVERIFY(m_keys->frontEnd.dispatch(handler)); };
+    const auto saidSince = [&said](qsizetype from) {
+        QStringList texts;
+        for (qsizetype i = from; i < said.size(); ++i)
+            texts << said[i].front().toString();
+        return texts;
+    };
+    run([&card] { card.click(card.cmdNextL); });
+    QCOMPARE(saidSince(0), QStringList {QStringLiteral("WER")});
+    answer(QStringLiteral("1"));
+    run([&card] { card.click(card.cmdListn); });
+    run([&card] { card.click(card.cmdListn); });
+    run([&card] { card.click(card.cmdListn); });
+    QCOMPARE(saidSince(1), QStringList({QStringLiteral("WER"), QStringLiteral("WER"), QStringLiteral("WER")}));
+    run([&card] { card.Slider1.userMove(card.Slider1.value()); });
+    run([&card] { card.click(card.cmdPause); });
+    QCOMPARE(said.size(), 4); // nothing new on the card
+    run([&card] { card.click(card.cmdXList); });
+    QCOMPARE(saidSince(4), QStringList {QStringLiteral("List ended")});
+    run([&card] { card.click(card.cmdNextL); });
+    QCOMPARE(saidSince(5).size(), 1);
+    answer(QStringLiteral("P"));
+    run([&card] { card.click(card.cmdOpenItem); });
+    QCOMPARE(saidSince(6), QStringList {QStringLiteral("Help page")});
+    QCOMPARE(window->focusWidget(), control<QWidget>("RichTextBox1"));
+    run([&card] { card.mouseDown(card.cmdNextL, 2); });
+    run([&card] { card.mouseUp(card.cmdNextL, 2); });
+    QCOMPARE(saidSince(7).size(), 1); // the translation alone
 }
 
 void DesktopTest::f1OpensHelp()
@@ -615,7 +673,114 @@ void DesktopTest::picturesHaveTextAlternatives()
     QCOMPARE(window->findChild<ct::Announcer *>(QStringLiteral("announcer"))->text(), QStringLiteral("КТО"));
 }
 
-// Without a data folder the viewer's message names the page by the path the program asked for.
+void DesktopTest::hostileTextFilesGiveCleanText_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of RDemo/7.txt
+    QTest::addColumn<qint64>("size"); // the file's size, grown with a hole; 0: as written
+    QTest::addColumn<QString>("said"); // the text alternative a screen reader gets
+    QTest::newRow("nul_inside_a_word") << QByteArray("\xD0\x9A\xD0\xA2\0\xD0\x9E\n", 8) << qint64(0) << QStringLiteral("КТО");
+    QTest::newRow("terminal_escape") << QByteArray("\x1B[31mRED\x07") << qint64(0) << QStringLiteral("[31mRED");
+    QTest::newRow("bidi_override") << QByteArray("\xE2\x80\xAE"
+                                                 "abc\xE2\x80\xAC")
+                                   << qint64(0) << QStringLiteral("abc");
+    QTest::newRow("bidi_isolates") << QByteArray("\xE2\x81\xA6ONE\xE2\x81\xA9") << qint64(0) << QStringLiteral("ONE");
+    QTest::newRow("zero_width") << QByteArray("WO\xE2\x80\x8BRD\xE2\x80\x8D\xE2\x81\xA0") << qint64(0) << QStringLiteral("WORD");
+    QTest::newRow("byte_order_mark_and_crlf") << QByteArray("\xEF\xBB\xBF\xD0\x94\xD0\x90\r\nsecond") << qint64(0) << QStringLiteral("ДА");
+    QTest::newRow("tab_and_line_separator") << QByteArray("ONE\tTWO\xE2\x80\xA8THREE") << qint64(0) << QStringLiteral("ONE TWO THREE");
+    QTest::newRow("not_utf8") << QByteArray("AB\xFF\xFE"
+                                            "CD")
+                              << qint64(0) << QStringLiteral("ABCD");
+    QTest::newRow("cherokee_kept") << QByteArray("\xE1\x8E\xA0, syllable a") << qint64(0) << QStringLiteral("Ꭰ, syllable a");
+    QTest::newRow("arabic_kept") << QByteArray("\xE2\x80\x8F\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7") << qint64(0) << QStringLiteral("مرحبا");
+    QTest::newRow("japanese_kept") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC") << qint64(0) << QStringLiteral("日本");
+    QTest::newRow("only_controls") << QByteArray("\0\0\x01\x7F\xC2\x85", 6) << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("empty") << QByteArray() << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("at_the_limit_whole") << QByteArray("\xD0\x96").repeated(512) << qint64(0) << QString(512, QChar(0x416));
+    QTest::newRow("over_the_limit_by_a_cut_character")
+        << QByteArray("A") + QByteArray("\xD0\x96").repeated(512) << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("sparse_gigabyte") << QByteArray() << (qint64(1) << 30) << QStringLiteral("Word picture 7");
+}
+
+// A text file beside a picture passes nothing to the screen reader that is not text, and a file
+// that is no text alternative gives the picture's name.
+void DesktopTest::hostileTextFilesGiveCleanText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QString, said);
+    QTemporaryDir dataDir;
+    const QString folder = dataDir.filePath(QStringLiteral("QuillmarkDemo/VOCA!-Demo/RDemo"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile text(folder + QStringLiteral("/7.txt"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    QCOMPARE(text.write(content), content.size());
+    if (size > 0)
+        QVERIFY(text.resize(size));
+    text.close();
+    QCOMPARE(ct::pictureText(dataDir.path().toStdString(), "C:\\Program Files\\QuillmarkDemo\\VOCA!-Demo\\RDemo\\7.JPG"), said);
+}
+
+void DesktopTest::messagesEscapeWhatTheyPrint_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("printed");
+    QTest::newRow("plain") << QByteArray("/usr/share/cardtrainer") << QByteArray("/usr/share/cardtrainer");
+    QTest::newRow("other_scripts_kept") << QByteArray("/home/\xD0\xAE\xD0\xBB\xD1\x8F/data") << QByteArray("/home/\xD0\xAE\xD0\xBB\xD1\x8F/data");
+    QTest::newRow("terminal_title_escape") << QByteArray("/opt/\x1B]0;owned\x07/bin") << QByteArray("/opt/\\x1B]0;owned\\x07/bin");
+    QTest::newRow("newline") << QByteArray("/opt/a\nb") << QByteArray("/opt/a\\x0Ab");
+    QTest::newRow("c1_control") << QByteArray("/opt/\xC2\x9B"
+                                              "31m")
+                                << QByteArray("/opt/\\x9B31m");
+    QTest::newRow("bidi_override") << QByteArray("/opt/\xE2\x80\xAEtxt.exe") << QByteArray("/opt/\\u202Etxt.exe");
+    QTest::newRow("not_utf8") << QByteArray("/opt/\xFF\xD0") << QByteArray("/opt/\\xFF\\xD0");
+    QTest::newRow("overlong_slash") << QByteArray("/opt/\xC0\xAF") << QByteArray("/opt/\\xC0\\xAF");
+}
+
+// A folder name reaches a terminal and the screen as text only.
+void DesktopTest::messagesEscapeWhatTheyPrint()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, printed);
+    QCOMPARE(QByteArray::fromStdString(ct::escapedForMessage(path.toStdString())), printed);
+}
+
+// Without a data folder a Russian card shows a short line that can be read where the picture
+// goes, and gives the whole reason in its tool tip and to a screen reader.
+void DesktopTest::missingPictureShowsAReadableLine()
+{
+    ct::QtToolkit toolkit {std::filesystem::path()};
+    ct::FrontEnd frontEnd {toolkit};
+    frontEnd.start();
+    QVERIFY(frontEnd.dispatch([&frontEnd] {
+        frontEnd.form1().cboD2Lang.text = "Russian";
+        frontEnd.form1().cmdDRip_Click();
+    }));
+    ct::frmDUseFlash &card = *frontEnd.form1().card;
+    QVERIFY(frontEnd.dispatch([&card] { card.click(card.cmdNextL); }));
+    ct::PictureView *picture = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != m_keysCard && w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible())
+            picture = w->findChild<ct::PictureView *>(QStringLiteral("Picture1"));
+    QVERIFY(picture && picture->isVisible());
+    QCOMPARE(picture->shortLine(), QStringLiteral("Picture not shown"));
+    const QSize needed = picture->fontMetrics().size(Qt::TextSingleLine, picture->shortLine());
+    QVERIFY2(picture->width() >= needed.width() && picture->height() >= needed.height(),
+        qPrintable(QStringLiteral("%1x%2").arg(picture->width()).arg(picture->height())));
+    QVERIFY(picture->font().pointSizeF() >= 8);
+    QVERIFY(picture->toolTip().startsWith(QStringLiteral("Picture not shown: ")));
+    QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(picture);
+    QVERIFY(a11y->text(QAccessible::Description).contains(picture->toolTip()));
+    // The line is drawn: dark letters on the card's light back colour, inside the box.
+    const QImage shot = picture->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 96 ? 1 : 0;
+    QVERIFY2(dark > 30, qPrintable(QStringLiteral("%1 dark pixels").arg(dark)));
+}
+
+// Without a data folder the viewer's message names the page and the folders the program looked in,
+// not the installation path no user has.
 void DesktopTest::missingHelpPageIsNamed()
 {
     ct::QtToolkit toolkit {std::filesystem::path()};
@@ -639,7 +804,12 @@ void DesktopTest::missingHelpPageIsNamed()
         if (w != m_keysCard && w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible())
             viewer = w->findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
     QVERIFY(viewer);
-    QCOMPARE(viewer->toPlainText(), QStringLiteral("Help page not found: C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Instructions\\User.rtf"));
+    QStringList folders;
+    for (const std::filesystem::path &folder : ct::dataDirCandidates())
+        folders << QString::fromStdString(folder.string());
+    QCOMPARE(viewer->toPlainText(),
+        QStringLiteral("Help page not found: User.rtf. There is no data folder; the program looked in: ") + folders.join(QStringLiteral(", ")));
+    QVERIFY(!viewer->toPlainText().contains(QStringLiteral("C:\\")));
 }
 
 // Without a data folder one message box names the folders the program tried, over the language

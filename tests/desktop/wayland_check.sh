@@ -26,6 +26,10 @@ if [ -z "${IN_WAYLAND_SESSION:-}" ]; then
     rm -rf "$runtime"
     exit $status
 fi
+# Orca's check does not run beside another accessibility bus on the machine: this run shares the
+# lock with the other runs on an accessibility bus, the check takes it alone (orca_speech_check.sh).
+exec 9>"${TMPDIR:-/tmp}/cardtrainer-orca-check-$(id -u).lock"
+flock -s -w 600 9 || { echo "FAIL: an Orca check held the accessibility bus for 600 s"; exit 1; }
 runtime=$XDG_RUNTIME_DIR
 weston=
 trap '[ -z "$weston" ] || kill "$weston" 2>/dev/null || true' EXIT

@@ -7,8 +7,20 @@
 set -euo pipefail
 if [ -z "${IN_A11Y_SESSION:-}" ]; then
     export IN_A11Y_SESSION=1
-    exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+    # A runtime folder of its own for the session, its accessibility bus and the program, so
+    # that nothing of one run is found by another's.
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    status=0
+    dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2) || status=$?
+    rm -rf "$XDG_RUNTIME_DIR"
+    exit "$status"
 fi
+# Orca's check does not run beside another accessibility bus on the machine: with one beside it,
+# Orca did not hear its program. This run shares the lock with other such runs, the check takes
+# it alone (orca_speech_check.sh).
+exec 9>"${TMPDIR:-/tmp}/cardtrainer-orca-check-$(id -u).lock"
+flock -s -w 600 9 || { echo "an Orca check held the accessibility bus for 600 s" >&2; exit 1; }
 dir=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$dir"' EXIT
 # -displayfd picks a free display without racing other X servers started at the same time.
@@ -20,6 +32,4 @@ export DISPLAY=":$(cat "$dir/display")"
 # Asking for the bus address starts the accessibility bus, which Qt then finds registered.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
-mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 "$@"

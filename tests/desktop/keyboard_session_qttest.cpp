@@ -1,0 +1,533 @@
+// SPDX-FileCopyrightText: 2026 cardtrainer developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window program worked by the keyboard alone, as a blind learner or fast hands work it: the
+// keys go through the X server (XTest), the window system and Qt as a keyboard's keys do, and
+// after each step the card window on the screen is compared with the replay driver's run of the
+// same actions. Where a window manager would give a new window the keyboard (the card window,
+// an input box), the test gives it, as no window manager runs here.
+
+#include "cardwindow/frmDUseFlash.h"
+#include "headless/session.h"
+#include "qt/control_widgets.h"
+#include "qt/front_end.h"
+#include "qt/qt_toolkit.h"
+#include "replay.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+// A step's checks failed: the test goes no further.
+#define CT_STEP(call)                                                                                                                                          \
+    do {                                                                                                                                                       \
+        call;                                                                                                                                                  \
+        if (QTest::currentTestFailed())                                                                                                                        \
+            return;                                                                                                                                            \
+    } while (false)
+
+namespace
+{
+
+// Long enough for a loaded machine; a state that never comes fails after it.
+constexpr int WaitMilliseconds = 20000;
+
+const char *const Buttons[] = {"cmdListn", "cmdXList", "cmdBack1", "cmdTabber", "cmdNextL", "cmdOpenItem", "cmdExit", "cmdTimer2", "cmdPause"};
+
+std::string visibility(bool visible)
+{
+    return visible ? " shown" : " hidden";
+}
+
+// Places computed from the size of a caption, which the replay driver's fixed text sizes and the
+// screen's fonts give differently.
+bool measuredFromText(std::string_view name)
+{
+    return name == "Text15" || name == "midX" || name == "halfW" || name == "picMidX";
+}
+
+// The run state both drivers keep in the same models: registers and form variables.
+QStringList runState(const ct::frmDUseFlash &card)
+{
+    QStringList out;
+    for (const ct::TextField *reg : card.registers())
+        if (!measuredFromText(reg->name))
+            out << QString::fromStdString(reg->name + "=" + reg->text);
+    for (const ct::ConstNamedVariable &v : card.variables())
+        if (!measuredFromText(v.name))
+            out << QString::fromUtf8(v.name.data(), static_cast<qsizetype>(v.name.size())) + QStringLiteral("=%1").arg(int(*v.variable));
+    return out;
+}
+
+// What the replay driver's card window shows, control by control.
+QStringList shownByModels(const ct::frmDUseFlash &card)
+{
+    QStringList out = runState(card);
+    for (const ct::Label *label : {&card.Label1, &card.Label7, &card.Label8})
+        out << QString::fromStdString(label->name + "=" + label->caption() + visibility(label->visible));
+    for (const char *name : Buttons)
+        for (const ct::ConstNamedControl &c : card.controls())
+            if (c.name == name)
+                if (const auto *button = std::get_if<const ct::CommandButton *>(&c.control))
+                    out << QString::fromStdString((*button)->name + "=" + (*button)->caption + ((*button)->enabled ? " enabled" : " disabled"));
+    out << QStringLiteral("Check1=%1 Check2=%2").arg(card.Check1.value).arg(card.Check2.value);
+    out << QStringLiteral("Slider1=%1").arg(card.Slider1.value());
+    out << QStringLiteral("Image1=%1").arg(card.Image1.bitmap);
+    out << QString::fromStdString("Picture1=" + visibility(card.Picture1.visible) + " RichTextBox1=" + visibility(card.RichTextBox1.visible));
+    return out;
+}
+
+// What the window program's card window shows on the screen, read from its widgets.
+QStringList shownOnScreen(QWidget &window, const ct::frmDUseFlash &card)
+{
+    QStringList out = runState(card);
+    for (const char *name : {"Label1", "Label7", "Label8"}) {
+        const auto *label = window.findChild<QLabel *>(QString::fromUtf8(name));
+        out << QString::fromUtf8(name) + QLatin1Char('=') + label->text() + QString::fromStdString(visibility(label->isVisible()));
+    }
+    for (const char *name : Buttons) {
+        const auto *button = window.findChild<QPushButton *>(QString::fromUtf8(name));
+        out << QString::fromUtf8(name) + QLatin1Char('=') + button->text() + (button->isEnabled() ? QStringLiteral(" enabled") : QStringLiteral(" disabled"));
+    }
+    out << QStringLiteral("Check1=%1 Check2=%2")
+               .arg(window.findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked() ? 1 : 0)
+               .arg(window.findChild<QCheckBox *>(QStringLiteral("Check2"))->isChecked() ? 1 : 0);
+    out << QStringLiteral("Slider1=%1").arg(window.findChild<QSlider *>(QStringLiteral("Slider1"))->value());
+    out << QStringLiteral("Image1=%1").arg(window.findChild<ct::CardImage *>(QStringLiteral("Image1"))->bitmap());
+    out << QString::fromStdString("Picture1=" + visibility(window.findChild<QWidget *>(QStringLiteral("Picture1"))->isVisible())
+        + " RichTextBox1=" + visibility(window.findChild<QWidget *>(QStringLiteral("RichTextBox1"))->isVisible()));
+    return out;
+}
+
+// The keyboard, through the X server.
+class Keyboard
+{
+public:
+    Keyboard() : m_display(XOpenDisplay(nullptr)) { }
+    // A key a failed test left down would repeat into the next test.
+    ~Keyboard()
+    {
+        if (!m_display)
+            return;
+        for (const KeySym symbol : m_down)
+            XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, symbol), False, 0);
+        XSync(m_display, False);
+        XCloseDisplay(m_display);
+    }
+    Keyboard(const Keyboard &) = delete;
+    Keyboard &operator=(const Keyboard &) = delete;
+
+    bool ready() const
+    {
+        int event = 0, error = 0, major = 0, minor = 0;
+        return m_display && XTestQueryExtension(m_display, &event, &error, &major, &minor);
+    }
+    // A key goes down or up; the X server holds it back for the given time after the one before.
+    void key(KeySym symbol, bool down, unsigned long delayMilliseconds = 0)
+    {
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, symbol), down ? True : False, delayMilliseconds);
+        if (down)
+            m_down.insert(symbol);
+        else
+            m_down.erase(symbol);
+    }
+    void flush() { XSync(m_display, False); }
+    void tap(KeySym symbol)
+    {
+        key(symbol, true);
+        key(symbol, false);
+        flush();
+    }
+    void shiftTab()
+    {
+        key(XK_Shift_L, true);
+        tap(XK_Tab);
+        key(XK_Shift_L, false);
+        flush();
+    }
+    void type(const QString &text)
+    {
+        for (const QChar c : text) {
+            const bool upper = c.isUpper();
+            if (upper)
+                key(XK_Shift_L, true);
+            const QByteArray name = c == QLatin1Char(' ') ? QByteArray("space") : QString(c.toLower()).toLatin1();
+            tap(XStringToKeysym(name.constData()));
+            if (upper)
+                key(XK_Shift_L, false);
+        }
+        flush();
+    }
+
+private:
+    Display *m_display;
+    std::set<KeySym> m_down;
+};
+
+} // namespace
+
+class KeyboardSessionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void wholeSessionByKeyboard();
+    void rolloverEndsEachHold();
+    void releaseDuringADialogIsHandledAfterIt();
+    void twoQuickTapsAreTwoClicks();
+
+private:
+    // The user's keys happen; the replay driver runs the same actions; then both windows must
+    // agree.
+    void step(const char *what, const std::function<void()> &keys, std::initializer_list<const char *> replay);
+    bool agree();
+    QString disagreement();
+    void openCardWindow(const char *speak, const char *learn);
+    void giveKeyboard(QWidget *window);
+    void focusByTab(const char *name);
+    // Types the answer into the next input box and presses Enter, when it opens and the user has
+    // read it for the given time; a null answer presses Esc.
+    void answerNextInputBox(const QString &answer, int readMilliseconds = 0);
+    ct::frmDUseFlash *card() { return m_frontEnd->form1().card.get(); }
+    QWidget *cardWindow();
+    bool keysSettled();
+
+    std::unique_ptr<Keyboard> m_keyboard;
+    std::unique_ptr<ct::QtToolkit> m_toolkit;
+    std::unique_ptr<ct::FrontEnd> m_frontEnd;
+    std::unique_ptr<ct::Session> m_replay;
+    QTimer *m_answerer = nullptr;
+};
+
+void KeyboardSessionTest::init()
+{
+    m_keyboard = std::make_unique<Keyboard>();
+    if (!m_keyboard->ready())
+        QSKIP("no X server with the XTest extension");
+    m_toolkit = std::make_unique<ct::QtToolkit>(CT_DATA_DIR);
+    m_frontEnd = std::make_unique<ct::FrontEnd>(*m_toolkit);
+    m_replay = std::make_unique<ct::Session>(CT_DATA_DIR);
+    m_frontEnd->start();
+}
+
+void KeyboardSessionTest::cleanup()
+{
+    delete m_answerer;
+    m_answerer = nullptr;
+    m_frontEnd.reset();
+    m_toolkit.reset();
+    m_replay.reset();
+    m_keyboard.reset();
+}
+
+QWidget *KeyboardSessionTest::cardWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmDUseFlash"))
+            return w;
+    return nullptr;
+}
+
+// No key waits for its release to be taken as the end of its hold.
+bool KeyboardSessionTest::keysSettled()
+{
+    QWidget *window = cardWindow();
+    auto *release = window ? window->findChild<QTimer *>(QStringLiteral("keyRelease")) : nullptr;
+    return !release || !release->isActive();
+}
+
+bool KeyboardSessionTest::agree()
+{
+    ct::frmDUseFlash *replayCard = m_replay->card();
+    QWidget *window = cardWindow();
+    if (!card() || !replayCard || !window)
+        return false;
+    return keysSettled() && shownOnScreen(*window, *card()) == shownByModels(*replayCard);
+}
+
+QString KeyboardSessionTest::disagreement()
+{
+    ct::frmDUseFlash *replayCard = m_replay->card();
+    QWidget *window = cardWindow();
+    if (!card() || !replayCard || !window)
+        return QStringLiteral("no card window");
+    const QStringList screen = shownOnScreen(*window, *card());
+    const QStringList replay = shownByModels(*replayCard);
+    QStringList out;
+    for (qsizetype i = 0; i < std::min(screen.size(), replay.size()); ++i)
+        if (screen[i] != replay[i])
+            out << QStringLiteral("screen %1, replay %2").arg(screen[i], replay[i]);
+    return out.join(QStringLiteral("; "));
+}
+
+void KeyboardSessionTest::step(const char *what, const std::function<void()> &keys, std::initializer_list<const char *> replay)
+{
+    if (QTest::currentTestFailed())
+        return;
+    keys();
+    std::ostringstream dumps;
+    for (const char *line : replay)
+        ct::runCommand(*m_replay, line, dumps);
+    QTRY_VERIFY2_WITH_TIMEOUT(agree(), qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + disagreement()), WaitMilliseconds);
+}
+
+// The window gets the keyboard, as a window manager gives it to a window that opens.
+void KeyboardSessionTest::giveKeyboard(QWidget *window)
+{
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window, WaitMilliseconds));
+    window->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), WaitMilliseconds);
+}
+
+void KeyboardSessionTest::focusByTab(const char *name)
+{
+    QWidget *window = cardWindow();
+    QStringList visited;
+    for (int i = 0; i < 20; ++i) {
+        QWidget *before = window->focusWidget();
+        visited << (before ? before->objectName() : QStringLiteral("none"));
+        if (before && before->objectName() == QString::fromUtf8(name))
+            return;
+        m_keyboard->tap(XK_Tab);
+        QTRY_VERIFY_WITH_TIMEOUT(window->focusWidget() != before, WaitMilliseconds);
+    }
+    QFAIL(qPrintable(QStringLiteral("Tab never reached %1: %2").arg(QString::fromUtf8(name), visited.join(QLatin1Char(' ')))));
+}
+
+void KeyboardSessionTest::answerNextInputBox(const QString &answer, int readMilliseconds)
+{
+    delete m_answerer;
+    m_answerer = new QTimer;
+    m_answerer->setInterval(20);
+    auto reading = std::make_shared<QElapsedTimer>();
+    // The input box runs its own event loop inside the handler that opened it, so the answer is
+    // typed from a timer.
+    connect(m_answerer, &QTimer::timeout, m_answerer, [this, answer, readMilliseconds, reading] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (!dialog->isActiveWindow()) {
+            dialog->activateWindow();
+            return;
+        }
+        if (!reading->isValid())
+            reading->start();
+        if (!reading->hasExpired(readMilliseconds))
+            return;
+        m_answerer->stop();
+        if (answer.isNull()) {
+            m_keyboard->tap(XK_Escape);
+            return;
+        }
+        m_keyboard->type(answer);
+        m_keyboard->tap(XK_Return);
+    });
+    m_answerer->start();
+}
+
+// Both languages typed, and Enter in the learned language's box presses OK.
+void KeyboardSessionTest::openCardWindow(const char *speak, const char *learn)
+{
+    QWidget *form1 = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Form1"))
+            form1 = w;
+    CT_STEP(giveKeyboard(form1));
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QStringLiteral("cboDUlang"),
+        qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("no focus")), WaitMilliseconds);
+    m_keyboard->type(QString::fromUtf8(speak));
+    m_keyboard->tap(XK_Tab);
+    m_keyboard->type(QString::fromUtf8(learn));
+    m_keyboard->tap(XK_Return);
+    std::ostringstream dumps;
+    ct::runCommand(*m_replay, std::string("speak ") + speak, dumps);
+    ct::runCommand(*m_replay, std::string("learn ") + learn, dumps);
+    ct::runCommand(*m_replay, "ok", dumps);
+    QTRY_VERIFY2_WITH_TIMEOUT(cardWindow() && cardWindow()->isVisible(),
+        qPrintable(QString::fromStdString("the language boxes hold " + m_frontEnd->form1().cboDUlang.text + " and " + m_frontEnd->form1().cboD2Lang.text)),
+        WaitMilliseconds);
+    CT_STEP(giveKeyboard(cardWindow()));
+    QTRY_VERIFY2_WITH_TIMEOUT(agree(), qPrintable(QStringLiteral("OK: ") + disagreement()), WaitMilliseconds);
+}
+
+void KeyboardSessionTest::wholeSessionByKeyboard()
+{
+    CT_STEP(openCardWindow("English", "German"));
+    step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
+    step("NEXT WORD again", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
+    step("BACK", [this] { m_keyboard->tap(XK_Left); }, {"key cmdBack1"});
+    step("NEXT WORD after BACK", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"}); // BACK leaves TAB disabled
+
+    CT_STEP(focusByTab("cmdTabber"));
+    const int wordBefore = card()->wordNo;
+    step("TAB pressed by Space",
+        [this] {
+            m_keyboard->key(XK_space, true);
+            m_keyboard->flush();
+        },
+        {"press cmdTabber 1"});
+    QVERIFY(cardWindow()->findChild<QLabel *>(QStringLiteral("Label8"))->isVisible()); // the position, while held
+    QCOMPARE(card()->wordNo, wordBefore + 3);
+    step("TAB let go",
+        [this] {
+            m_keyboard->key(XK_space, false);
+            m_keyboard->flush();
+        },
+        {"release cmdTabber 1"});
+    QVERIFY(!cardWindow()->findChild<QLabel *>(QStringLiteral("Label8"))->isVisible());
+
+    step("Down held",
+        [this] {
+            m_keyboard->key(XK_Down, true);
+            m_keyboard->flush();
+        },
+        {"press cmdNextL 2"});
+    QVERIFY(cardWindow()->findChild<QLabel *>(QStringLiteral("Label7"))->isVisible());
+    step("Down let go",
+        [this] {
+            m_keyboard->key(XK_Down, false);
+            m_keyboard->flush();
+        },
+        {"release cmdNextL 2"});
+
+    CT_STEP(focusByTab("cmdPause"));
+    step("PAUSE", [this] { m_keyboard->tap(XK_space); }, {"key cmdPause"});
+    step("NEXT WORD after TAB", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"}); // TAB leaves MAKE LIST disabled
+    CT_STEP(focusByTab("cmdListn"));
+    answerNextInputBox(QStringLiteral("3"));
+    step("MAKE LIST with 3", [this] { m_keyboard->tap(XK_space); }, {"answer 3", "key cmdListn"});
+    CT_STEP(giveKeyboard(cardWindow()));
+    step("the list's next word", [this] { m_keyboard->tap(XK_Return); }, {"key cmdListn"});
+    CT_STEP(focusByTab("cmdXList"));
+    step("EXIT LIST", [this] { m_keyboard->tap(XK_space); }, {"key cmdXList"});
+    step("NEXT WORD after the list", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
+
+    CT_STEP(focusByTab("Check1"));
+    step("SHOW TRANSLATION by Space", [this] { m_keyboard->tap(XK_space); }, {"check Check1 1"});
+    CT_STEP(focusByTab("Check2"));
+    step("SHUFFLE by Space", [this] { m_keyboard->tap(XK_space); }, {"check Check2 1"});
+    step("NEXT WORD shuffled", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
+
+    answerNextInputBox(QStringLiteral("P"));
+    step("HELP by F1", [this] { m_keyboard->tap(XK_F1); }, {"answer P", "key cmdOpenItem"});
+    CT_STEP(giveKeyboard(cardWindow()));
+    auto *page = cardWindow()->findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
+    QTRY_COMPARE_WITH_TIMEOUT(cardWindow()->focusWidget(), page, WaitMilliseconds);
+    step("Page Down on the help page", [this] { m_keyboard->tap(XK_Page_Down); }, {});
+    QTRY_VERIFY_WITH_TIMEOUT(page->verticalScrollBar()->value() > 0, WaitMilliseconds);
+    // Esc puts the page away as NEXT WORD would, and nothing else: the replay has no command of
+    // its own for that key, so its page is put away alike.
+    m_replay->card()->RichTextBox1.visible = false;
+    step("Esc on the help page", [this] { m_keyboard->tap(XK_Escape); }, {});
+
+    CT_STEP(focusByTab("cmdExit"));
+    m_keyboard->tap(XK_space);
+    std::ostringstream dumps;
+    ct::runCommand(*m_replay, "key cmdExit", dumps);
+    QTRY_VERIFY_WITH_TIMEOUT(m_frontEnd->ended(), WaitMilliseconds);
+    QVERIFY(!m_replay->running());
+    QVERIFY(!cardWindow() || !cardWindow()->isVisible());
+}
+
+// Down held, Right pressed, Down let go and Right let go close together: each key ends its own
+// hold, so the next Down shows the translation again.
+void KeyboardSessionTest::rolloverEndsEachHold()
+{
+    CT_STEP(openCardWindow("English", "German"));
+    step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
+    step("Down held",
+        [this] {
+            m_keyboard->key(XK_Down, true);
+            m_keyboard->flush();
+        },
+        {"press cmdNextL 2"});
+    step("Right pressed, Down and Right let go",
+        [this] {
+            m_keyboard->key(XK_Right, true);
+            m_keyboard->key(XK_Down, false, 10);
+            m_keyboard->key(XK_Right, false, 10);
+            m_keyboard->flush();
+        },
+        {"key cmdNextL", "release cmdNextL 2"});
+    step("Down held again",
+        [this] {
+            m_keyboard->key(XK_Down, true);
+            m_keyboard->flush();
+        },
+        {"press cmdNextL 2"});
+    QVERIFY(cardWindow()->findChild<QLabel *>(QStringLiteral("Label7"))->isVisible());
+    step("Down let go",
+        [this] {
+            m_keyboard->key(XK_Down, false);
+            m_keyboard->flush();
+        },
+        {"release cmdNextL 2"});
+}
+
+// Down tapped and F1 pressed at once: the release comes while HELP's input box is open, and the
+// translation goes once the box is answered.
+void KeyboardSessionTest::releaseDuringADialogIsHandledAfterIt()
+{
+    CT_STEP(openCardWindow("English", "German"));
+    step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
+    step("Down held",
+        [this] {
+            m_keyboard->key(XK_Down, true);
+            m_keyboard->flush();
+        },
+        {"press cmdNextL 2"});
+    answerNextInputBox(QString(), 300); // read for longer than a release waits, then Cancel
+    step("Down let go and F1",
+        [this] {
+            m_keyboard->key(XK_Down, false);
+            m_keyboard->key(XK_F1, true, 10);
+            m_keyboard->key(XK_F1, false, 10);
+            m_keyboard->flush();
+        },
+        {"answer ", "key cmdOpenItem", "release cmdNextL 2"});
+    QVERIFY(!cardWindow()->findChild<QLabel *>(QStringLiteral("Label7"))->isVisible());
+}
+
+// Two taps of Right 150 ms apart are two NEXT WORDs, also when the window is busy and sees all
+// four key events at once.
+void KeyboardSessionTest::twoQuickTapsAreTwoClicks()
+{
+    CT_STEP(openCardWindow("English", "German"));
+    step("two taps 150 ms apart",
+        [this] {
+            m_keyboard->key(XK_Right, true);
+            m_keyboard->key(XK_Right, false, 40);
+            m_keyboard->key(XK_Right, true, 110);
+            m_keyboard->key(XK_Right, false, 40);
+            m_keyboard->flush();
+            // Busy while the keys come: the window sees them only afterwards.
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        },
+        {"key cmdNextL", "key cmdNextL"});
+}
+
+QTEST_MAIN(KeyboardSessionTest)
+#include "keyboard_session_qttest.moc"
