@@ -5,7 +5,7 @@
 // running accessibility bus (with_accessibility_bus.sh), since Qt sends events only while an
 // assistive technology can listen.
 
-#include "window_run.h"
+#include "support/window_run.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,7 +64,8 @@ void AnnounceTest::cardChangesAreAnnounced()
 
     WindowRun run;
     ct::FrontEnd &frontEnd = run.frontEnd;
-    ct::frmDUseFlash *opened = run.choose("English", "German");
+    run.chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), WindowRun::Way::ByModels);
+    ct::frmDUseFlash *opened = run.card();
     QVERIFY(opened);
     ct::frmDUseFlash &card = *opened;
     QAccessible::installUpdateHandler(recordAnnouncement);

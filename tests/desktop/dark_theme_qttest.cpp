@@ -5,7 +5,7 @@
 // widget's own pixels. With CT_SCREENSHOT_DIR set, the windows and the help page are saved there
 // as PNG files (docs/ holds the ones the README shows).
 
-#include "window_run.h"
+#include "support/window_run.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -132,7 +132,8 @@ void DarkThemeTest::everyTextReadsOnItsBackground()
     QVERIFY(form1);
     saveScreenshot(*form1, "language-window-dark.png");
 
-    ct::frmDUseFlash *opened = run.choose("English", "German");
+    run.chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), WindowRun::Way::ByModels);
+    ct::frmDUseFlash *opened = run.card();
     QVERIFY(opened);
     ct::frmDUseFlash &card = *opened;
     QWidget *cards = window("frmDUseFlash");

@@ -14,7 +14,7 @@
 #include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
 #include "start/form1.h"
-#include "window_run.h"
+#include "support/window_run.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -102,7 +102,6 @@ private Q_SLOTS:
     void missingDataFolderIsSaidOnce();
 
 private:
-    void chooseLanguages(Run &run, const char *speak, const char *learn);
     void sendKeys(QWidget &target, const QString &keys);
     static void prepare(Run &run, Before before);
     template<class W>
@@ -131,11 +130,6 @@ void DesktopTest::cleanup()
     m_models.reset();
     m_keys.reset();
     m_keysCard = nullptr;
-}
-
-void DesktopTest::chooseLanguages(Run &run, const char *speak, const char *learn)
-{
-    QVERIFY(run.choose(speak, learn));
 }
 
 void DesktopTest::prepare(Run &run, Before before)
@@ -297,12 +291,12 @@ void DesktopTest::shortcutsRunTheirHandlers()
     QFETCH(Handlers, handlers);
     QFETCH(QString, shownAfter);
 
-    chooseLanguages(*m_keys, "English", "German");
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     prepare(*m_keys, before);
     QWidget *window = cardWindow();
     QVERIFY(window);
     m_models = std::make_unique<Run>();
-    chooseLanguages(*m_models, "English", "German");
+    m_models->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     prepare(*m_models, before);
 
     QWidget *target = window;
@@ -342,7 +336,7 @@ void DesktopTest::heldDownShowsTheTranslationOnce()
 {
     QFETCH(QString, keys);
     QFETCH(int, holds);
-    chooseLanguages(*m_keys, "English", "German");
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     prepare(*m_keys, Before::OneNextWord);
     QWidget *window = cardWindow();
     QVERIFY(window);
@@ -364,7 +358,7 @@ void DesktopTest::heldDownShowsTheTranslationOnce()
 // list and an opening help page are said in short.
 void DesktopTest::announcesEveryNewCard()
 {
-    chooseLanguages(*m_keys, "English", "German");
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
     QWidget *window = cardWindow();
     QVERIFY(window);
@@ -411,7 +405,7 @@ void DesktopTest::announcesEveryNewCard()
 
 void DesktopTest::f1OpensHelp()
 {
-    chooseLanguages(*m_keys, "English", "Cherokee");
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("Cherokee"), Run::Way::ByModels);
     prepare(*m_keys, Before::OneNextWord);
     auto *exitButton = control<QPushButton>("cmdExit");
     QVERIFY(exitButton);
@@ -436,7 +430,7 @@ void DesktopTest::f1OpensHelp()
 // Esc puts it away as NEXT WORD does, without moving the card on.
 void DesktopTest::helpPageByKeyboard()
 {
-    chooseLanguages(*m_keys, "English", "German");
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     prepare(*m_keys, Before::OneNextWord);
     ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
     QTimer::singleShot(0, this, [] {
@@ -503,7 +497,7 @@ void DesktopTest::enterActivatesTheFocusedButton()
 
     // On the card window: the focused NEXT WORD gets a keyboard activation, Click only.
     m_models = std::make_unique<Run>();
-    chooseLanguages(*m_models, "Language You Speak?", "Language To Learn?");
+    m_models->chooseLanguages(QStringLiteral("Language You Speak?"), QStringLiteral("Language To Learn?"), Run::Way::ByModels);
     auto *next = control<QPushButton>("cmdNextL");
     QVERIFY(next);
     next->setFocus(Qt::TabFocusReason);
@@ -563,7 +557,7 @@ void DesktopTest::typingALanguageReplacesThePrompt()
 
 void DesktopTest::everyControlHasANameAndDescription()
 {
-    chooseLanguages(*m_keys, "English", "German");
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     prepare(*m_keys, Before::OneNextWord);
     QWidget *window = cardWindow();
     QVERIFY(window);
@@ -615,7 +609,7 @@ void DesktopTest::namesScreenReadersRead()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    chooseLanguages(*m_keys, "English", "German");
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     prepare(*m_keys, Before::OneNextWord);
     QWidget *window = cardWindow();
     QVERIFY(window);
@@ -626,7 +620,7 @@ void DesktopTest::namesScreenReadersRead()
 
 void DesktopTest::toolTipsStayThePrograms()
 {
-    chooseLanguages(*m_keys, "English", "German");
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     prepare(*m_keys, Before::OneNextWord);
     const ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
     for (const ct::CommandButton *model : {&card.cmdNextL, &card.cmdTabber, &card.cmdListn, &card.cmdBack1}) {
@@ -665,7 +659,7 @@ void DesktopTest::picturesHaveTextAlternatives()
     QCOMPARE(ct::pictureText(dataDir, russian + "8.JPG"), QStringLiteral("Word picture 8"));
     QCOMPARE(ct::pictureText({}, russian + "8.JPG"), QStringLiteral("Word picture 8"));
 
-    chooseLanguages(*m_keys, "English", "Russian");
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"), Run::Way::ByModels);
     prepare(*m_keys, Before::OneNextWord);
     QWidget *window = cardWindow();
     QVERIFY(window);

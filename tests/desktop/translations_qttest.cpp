@@ -4,7 +4,7 @@
 // Qt's German ones, while the program's own prompt stays as the program has it. With
 // CT_SCREENSHOT_DIR set, the input box is saved there as make-list-de.png.
 
-#include "window_run.h"
+#include "support/window_run.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,7 +30,8 @@ void TranslationsTest::stockButtonsSpeakTheUsersLanguage()
     QCOMPARE(QLocale().language(), QLocale::German);
 
     WindowRun run;
-    ct::frmDUseFlash *opened = run.choose("English", "German");
+    run.chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), WindowRun::Way::ByModels);
+    ct::frmDUseFlash *opened = run.card();
     QVERIFY(opened);
     ct::frmDUseFlash &card = *opened;
     run.frontEnd.dispatch([&card] { card.click(card.cmdNextL); });

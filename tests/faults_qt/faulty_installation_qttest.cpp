@@ -13,6 +13,7 @@
 #include "qt/qt_toolkit.h"
 
 #include "support/locale_switch.h"
+#include "support/window_run.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -248,7 +249,6 @@ private Q_SLOTS:
 private:
     fs::path copyData();
     void start(const fs::path &dataDir);
-    void chooseLanguages(const QString &speak, const QString &learn);
     void click(const char *name);
     void askHelp(const QString &answer);
     void checkStillRunning();
@@ -259,8 +259,7 @@ private:
     W *cardControl(const char *name) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ct::QtToolkit> m_toolkit;
-    std::unique_ptr<ct::FrontEnd> m_frontEnd;
+    std::unique_ptr<WindowRun> m_run;
 };
 
 void FaultyInstallationTest::initTestCase()
@@ -271,8 +270,7 @@ void FaultyInstallationTest::initTestCase()
 
 void FaultyInstallationTest::cleanup()
 {
-    m_frontEnd.reset();
-    m_toolkit.reset();
+    m_run.reset();
     m_dir.reset();
 }
 
@@ -286,9 +284,7 @@ fs::path FaultyInstallationTest::copyData()
 
 void FaultyInstallationTest::start(const fs::path &dataDir)
 {
-    m_toolkit = std::make_unique<ct::QtToolkit>(dataDir);
-    m_frontEnd = std::make_unique<ct::FrontEnd>(*m_toolkit);
-    m_frontEnd->start();
+    m_run = std::make_unique<WindowRun>(dataDir);
 }
 
 QWidget *FaultyInstallationTest::cardWindow() const
@@ -305,27 +301,6 @@ W *FaultyInstallationTest::cardControl(const char *name) const
 {
     QWidget *card = cardWindow();
     return card ? card->findChild<W *>(QLatin1String(name)) : nullptr;
-}
-
-void FaultyInstallationTest::chooseLanguages(const QString &speak, const QString &learn)
-{
-    QWidget *form1 = nullptr;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows)
-        if (w->objectName() == QLatin1String("Form1"))
-            form1 = w;
-    QVERIFY(form1 && form1->isVisible());
-    for (const auto &[name, text] : {std::pair {QStringLiteral("cboDUlang"), speak}, std::pair {QStringLiteral("cboD2Lang"), learn}}) {
-        auto *combo = form1->findChild<QComboBox *>(name);
-        QVERIFY(combo && combo->lineEdit());
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), text);
-    }
-    auto *ok = form1->findChild<QPushButton *>(QStringLiteral("cmdDRip"));
-    QVERIFY(ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QVERIFY(cardWindow());
-    QTRY_VERIFY(cardWindow()->isVisible());
 }
 
 void FaultyInstallationTest::click(const char *name)
@@ -359,7 +334,7 @@ void FaultyInstallationTest::askHelp(const QString &answer)
 
 void FaultyInstallationTest::checkStillRunning()
 {
-    QVERIFY(!m_frontEnd->ended());
+    QVERIFY(!m_run->frontEnd.ended());
     QWidget *card = cardWindow();
     QVERIFY(card && card->isVisible());
     // Painting the whole window draws every control, the picture box without a picture too.
@@ -400,12 +375,12 @@ void FaultyInstallationTest::brokenPicture()
     const fs::path data = copyData();
     breakFile(data, russian ? RussianFirst : CherokeeFirst, how);
     start(data);
-    chooseLanguages(QStringLiteral("English"), learn);
+    m_run->chooseLanguages(QStringLiteral("English"), learn);
 
     // The first word's picture is the broken one: the card shows without it.
     click("cmdNextL");
     checkStillRunning();
-    const ct::frmDUseFlash &card = *m_frontEnd->form1().card;
+    const ct::frmDUseFlash &card = *m_run->frontEnd.form1().card;
     QCOMPARE(card.Picture1.file().substr(card.Picture1.file().rfind('\\') + 1), russian ? std::string("1.JPG") : std::string("11.JPG"));
     auto *box = cardControl<ct::PictureView>("Picture1");
     QVERIFY(box);
@@ -451,12 +426,12 @@ void FaultyInstallationTest::brokenTextAlternative()
     const fs::path data = copyData();
     breakFile(data, fs::path(RussianFirst).replace_extension(".txt"), how);
     start(data);
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
     click("cmdNextL");
     checkStillRunning();
     auto *box = cardControl<ct::PictureView>("Picture1");
     QVERIFY(box && box->isVisible());
-    QVERIFY(m_frontEnd->form1().card->Picture1.loaded());
+    QVERIFY(m_run->frontEnd.form1().card->Picture1.loaded());
     QVERIFY2(box->accessibleName().contains(QStringLiteral("Word picture 1")), qPrintable(box->accessibleName()));
     click("cmdNextL");
     // The next picture brings its own text again.
@@ -485,7 +460,7 @@ void FaultyInstallationTest::brokenHelpPage()
     const bool program = answer == QLatin1String("p");
     breakFile(data, program ? ProgramHelp : GermanHelp, how);
     start(data);
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     click("cmdNextL");
 
     askHelp(answer);
@@ -529,11 +504,11 @@ void FaultyInstallationTest::missingDataFolder()
     QFETCH(QString, learn);
     m_dir = std::make_unique<QTemporaryDir>();
     start(fs::path(m_dir->path().toStdString()) / "no-such-folder");
-    chooseLanguages(QStringLiteral("English"), learn);
+    m_run->chooseLanguages(QStringLiteral("English"), learn);
     for (int i = 0; i < 3; ++i)
         click("cmdNextL");
     checkStillRunning();
-    QVERIFY(!m_frontEnd->form1().card->Picture1.loaded());
+    QVERIFY(!m_run->frontEnd.form1().card->Picture1.loaded());
     askHelp(QStringLiteral("p"));
     auto *viewer = cardControl<QTextEdit>("RichTextBox1");
     QVERIFY(viewer && viewer->isVisible());
@@ -548,10 +523,10 @@ void FaultyInstallationTest::missingDataFolder()
 void FaultyInstallationTest::learnRussianAndAskHelp(const fs::path &data)
 {
     start(data);
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
     click("cmdNextL");
     checkStillRunning();
-    const ct::frmDUseFlash &card = *m_frontEnd->form1().card;
+    const ct::frmDUseFlash &card = *m_run->frontEnd.form1().card;
     const QString problem = cardControl<ct::PictureView>("Picture1")->problem();
     QVERIFY2(card.Picture1.loaded() && problem.isEmpty(), qPrintable(problem));
     QVERIFY(!cardControl<ct::PictureView>("Picture1")->pictureSize().isEmpty());

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/card_session.h"
 #include "support/card_words.h"
+#include "support/list_answers.h"
 #include "support/rows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -130,27 +132,16 @@ TEST_P(ListSequence, ShowsTheListWordsInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListSequence, testing::ValuesIn(ListCases), RowName());
 
+// The MAKE LIST answers that make a list, or those that make none.
+std::vector<ListAnswer> answersThat(List list)
+{
+    std::vector<ListAnswer> out;
+    std::copy_if(makeListAnswers().begin(), makeListAnswers().end(), std::back_inserter(out), [list](const ListAnswer &a) { return a.list == list; });
+    return out;
+}
+
 // Answers that make no list: the click changes nothing at all, and the next click asks again.
-struct RefusedCase {
-    const char *name;
-    std::string answer;
-};
-
-const std::vector<RefusedCase> RefusedCases = {
-    {"cancel_or_empty", ""},
-    {"blanks", "   "},
-    {"letters", "abc"},
-    {"negative", "-3"},
-    {"zero", "0"},
-    {"below_one_half", "0.4"},
-    {"one_half_rounds_to_zero", "0.5"},
-    {"cyrillic", "три"},
-    {"cherokee_syllables", "ᎠᎦᎧ"},
-    {"arabic_indic_digit", "٣"},
-    {"ten_thousand_letters", std::string(10000, 'x')},
-};
-
-class RefusedCount : public testing::TestWithParam<RefusedCase>
+class RefusedCount : public testing::TestWithParam<ListAnswer>
 {
 };
 
@@ -177,54 +168,34 @@ TEST_P(RefusedCount, LeavesTheWindowAsItWas)
     EXPECT_EQ(run.w().cmdListn.caption, "Next Word");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, RefusedCount, testing::ValuesIn(RefusedCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Lists, RefusedCount, testing::ValuesIn(answersThat(List::Refused)), RowName());
 
 // Answers that make a list, read as the leading number rounded half to even.
-struct CountCase {
-    const char *name;
-    std::string answer;
-    int count;
-    bool tooLong;
-};
-
-const std::vector<CountCase> CountCases = {
-    {"whole", "3", 3, false},
-    {"leading_blank", " 3", 3, false},
-    {"two_and_a_half_to_even", "2.5", 2, false},
-    {"three_and_a_half_to_even", "3.5", 4, false},
-    {"one_and_a_half", "1.5", 2, false},
-    {"leading_digits_only", "5 words", 5, false},
-    {"past_the_list", "12", 12, true},
-    {"beyond_an_integer_holds_at_largest", "99999", 32767, true},
-    {"exponent", "1e9", 32767, true},
-    {"ten_thousand_digits", std::string(10000, '9'), 32767, true},
-};
-
-class AcceptedCount : public testing::TestWithParam<CountCase>
+class AcceptedCount : public testing::TestWithParam<ListAnswer>
 {
 };
 
 TEST_P(AcceptedCount, MakesAListOfThatLength)
 {
-    const CountCase &row = GetParam();
+    const ListAnswer &row = GetParam();
     CardSession run("English", "German");
     run.nextWord(4);
     run.tk.takeDialogs();
 
     run.makeList(row.answer);
 
-    EXPECT_EQ(int(run.w().listCount), row.count);
+    EXPECT_EQ(int(run.w().listCount), row.listCount);
     EXPECT_EQ(run.w().cmdListn.caption, "Next Word");
     bool message = false;
     for (const DialogRecord &d : run.tk.takeDialogs())
         message = message || (d.kind == DialogRecord::Kind::Message && d.prompt == TooLong);
-    EXPECT_EQ(message, row.tooLong);
+    EXPECT_EQ(message, row.pastTheEndOnWord4);
     // The card shows a word of the list either way.
     const std::string word = run.w().Label1.caption();
     EXPECT_NE(std::find(German.begin(), German.end(), word), German.end()) << word;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, AcceptedCount, testing::ValuesIn(CountCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Lists, AcceptedCount, testing::ValuesIn(answersThat(List::Made)), RowName());
 
 TEST(ListBeforeFirstCard, MakeListDoesNothing)
 {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-// The answer tables' rows print by their name, where GoogleTest looks for it.
+// The help answers' rows print by their name, where GoogleTest looks for it.
 namespace ct::monkey
 {
 using ct::test::PrintTo;
@@ -38,13 +38,13 @@ void runChecked(Session &session, const std::vector<std::string> &lines, std::ve
     }
 }
 
-class MakeListAnswer : public ::testing::TestWithParam<ListCase>
+class MakeListAnswer : public ::testing::TestWithParam<ListAnswer>
 {
 };
 
 TEST_P(MakeListAnswer, is_read_as_a_whole_number)
 {
-    const ListCase &c = GetParam();
+    const ListAnswer &c = GetParam();
     Session session(CT_DATA_DIR);
     runChecked(session, {"speak English", "learn German", "ok", "click cmdNextL"});
     const std::string wordBefore = session.card()->Label1.caption();
@@ -61,12 +61,12 @@ TEST_P(MakeListAnswer, is_read_as_a_whole_number)
     EXPECT_EQ(dialogs.front().prompt, "How Many Words for This List?");
     EXPECT_EQ(dialogs.front().title, "MAKE LIST");
     EXPECT_EQ(dialogs.front().reply, c.answer);
-    EXPECT_EQ(dialogs.size() == 2 && dialogs.back().kind == DialogRecord::Kind::Message, c.message);
+    EXPECT_EQ(dialogs.size() == 2 && dialogs.back().kind == DialogRecord::Kind::Message, c.pastTheEndOnWord1);
 }
 
 TEST_P(MakeListAnswer, keeps_every_language_running)
 {
-    const ListCase &c = GetParam();
+    const ListAnswer &c = GetParam();
     for (std::string_view language : Languages) {
         SCOPED_TRACE(std::string(language));
         Session session(CT_DATA_DIR);

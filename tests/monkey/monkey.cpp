@@ -612,7 +612,7 @@ const std::vector<std::string> &answerTable()
             if (std::find(all.begin(), all.end(), answer) == all.end())
                 all.push_back(answer);
         };
-        for (const ListCase &c : makeListAnswers())
+        for (const ListAnswer &c : makeListAnswers())
             add(c.answer);
         for (const HelpCase &c : helpAnswers())
             add(c.answer);

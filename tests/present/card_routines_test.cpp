@@ -47,16 +47,16 @@ int half(int width)
 
 struct RoutineCase {
     const char *name;
+    void (frmDUseFlash::*routine)();
     const char *speak;
     const char *learn;
     std::function<void(frmDUseFlash &)> arrange;
     std::function<void(frmDUseFlash &)> expect;
 };
 
-// ---- DoPrint: text words and Morse codes ----
-
-const RoutineCase DoPrintCases[] = {
-    {"unset_ids_show_first_words", "English", "German",
+const RoutineCase RoutineCases[] = {
+    // DoPrint: text words and Morse codes
+    {"DoPrint_unset_ids_show_first_words", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.speakId = 0;
             w.learnId = 0;
@@ -67,7 +67,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Text19.text, "101");
             EXPECT_EQ(w.Text22.text, "113");
         }},
-    {"translation_past_the_end_wraps_to_first", "English", "German",
+    {"DoPrint_translation_past_the_end_wraps_to_first", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.speakId = 113;
             w.learnId = 125;
@@ -78,7 +78,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Text18.text, "101");
         }},
     // A translation out of step with the word follows the word.
-    {"translation_follows_the_word", "English", "German",
+    {"DoPrint_translation_follows_the_word", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.speakId = 113;
             w.learnId = 124;
@@ -88,7 +88,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Label1.caption(), "ER");
             EXPECT_EQ(w.Text18.text, "112");
         }},
-    {"card_four_text_translation_moves_left", "English", "German",
+    {"DoPrint_card_four_text_translation_moves_left", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.cardPos = 4;
             w.speakId = 104;
@@ -99,7 +99,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Label7.top, 3750);
             EXPECT_EQ(w.Image1.bitmap, 0); // the card is not redrawn
         }},
-    {"card_four_morse_translation_stays", "Morse Code", "Morse Code",
+    {"DoPrint_card_four_morse_translation_stays", &frmDUseFlash::DoPrint, "Morse Code", "Morse Code",
         [](frmDUseFlash &w) {
             w.cardPos = 4;
             w.speakId = 164;
@@ -112,7 +112,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Label7.caption(), "D");
             EXPECT_EQ(w.Label1.caption(), "- . .");
         }},
-    {"new_card_asked_for_by_shuffle", "English", "German",
+    {"DoPrint_new_card_asked_for_by_shuffle", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.cardPos = 5;
             w.Text7.text = decimalText(Text7::NextCard);
@@ -126,7 +126,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Text7.text, decimalText(Text7::None));
             EXPECT_EQ(int(w.cardPos), 5); // not advanced: the tag was cleared first
         }},
-    {"back_with_new_card_advances_the_card", "English", "German",
+    {"DoPrint_back_with_new_card_advances_the_card", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.cardPos = 6;
             w.Text6.text = decimalText(Text6::Back);
@@ -141,7 +141,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Text6.text, decimalText(Text6::None));
             EXPECT_EQ(w.Text7.text, decimalText(Text7::NextCard));
         }},
-    {"timer_draws_the_card", "English", "German",
+    {"DoPrint_timer_draws_the_card", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.cardPos = 2;
             w.Text21.text = decimalText(Text21::Timer);
@@ -152,7 +152,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Image1.bitmap, 102);
             EXPECT_EQ(w.Label1.caption(), "WAS");
         }},
-    {"timer_end_of_cycle_with_translation", "English", "German",
+    {"DoPrint_timer_end_of_cycle_with_translation", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.Check1.value = 1;
             w.cardPos = 1;
@@ -171,7 +171,7 @@ const RoutineCase DoPrintCases[] = {
             for (const int counter : {int(w.stepNo), int(w.tickNo), int(w.backRun), int(w.clickNo), int(w.wordNo)})
                 EXPECT_EQ(counter, 0);
         }},
-    {"card_outside_one_to_six_changes_nothing", "English", "German",
+    {"DoPrint_card_outside_one_to_six_changes_nothing", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.cardPos = 9;
             w.Text7.text = decimalText(Text7::NextCard);
@@ -185,7 +185,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Label7.left, 1234);
             EXPECT_EQ(w.Label7.top, 567);
         }},
-    {"pause_moves_both_words_on", "English", "German",
+    {"DoPrint_pause_moves_both_words_on", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.Text4.text = decimalText(Text4::Paused);
             w.tickNo = 3;
@@ -201,7 +201,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(int(w.wordNo), 5);
             EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
         }},
-    {"morse_end_of_cycle_without_translation", "Morse Code", "Morse Code",
+    {"DoPrint_morse_end_of_cycle_without_translation", &frmDUseFlash::DoPrint, "Morse Code", "Morse Code",
         [](frmDUseFlash &w) {
             w.Text17.text = "12";
             w.wordNo = 12;
@@ -217,7 +217,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Text17.text, "0");
             EXPECT_FALSE(w.Label7.visible);
         }},
-    {"morse_end_of_cycle_with_translation", "Morse Code", "Morse Code",
+    {"DoPrint_morse_end_of_cycle_with_translation", &frmDUseFlash::DoPrint, "Morse Code", "Morse Code",
         [](frmDUseFlash &w) {
             w.Check1.value = 1;
             w.Text17.text = "12";
@@ -232,7 +232,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Text17.text, "12");
             EXPECT_TRUE(w.Label7.visible);
         }},
-    {"back_skips_the_morse_rules", "Morse Code", "Morse Code",
+    {"DoPrint_back_skips_the_morse_rules", &frmDUseFlash::DoPrint, "Morse Code", "Morse Code",
         [](frmDUseFlash &w) {
             w.Text21.text = decimalText(Text21::Back);
             w.speakId = 163;
@@ -243,7 +243,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Label7.caption(), "C");
             EXPECT_EQ(w.Label1.caption(), "- . - .");
         }},
-    {"long_word_centred_on_translation", "English", "French",
+    {"DoPrint_long_word_centred_on_translation", &frmDUseFlash::DoPrint, "English", "French",
         [](frmDUseFlash &w) {
             w.cardPos = 3;
             w.speakId = 109;
@@ -255,7 +255,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(int(w.midX), w.Label7.left + half(w.Label7.width));
             EXPECT_TRUE(w.Label1.visible);
         }},
-    {"translation_label_keeps_the_callers_visibility", "English", "German",
+    {"DoPrint_translation_label_keeps_the_callers_visibility", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.Label7.visible = false;
             w.speakId = 103;
@@ -266,7 +266,7 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Label7.caption(), "WHEN");
         }},
     // A word far past its list (an id outside the catalogue) counts round the twelve too.
-    {"id_outside_catalogue_counts_round", "English", "German",
+    {"DoPrint_id_outside_catalogue_counts_round", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.speakId = 105;
             w.learnId = 300;
@@ -276,13 +276,13 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Label7.caption(), "THEN");
         }},
     // A first id set by hand far past any Integer: the card shows no word, and no fault.
-    {"first_id_past_every_integer", "English", "German",
+    {"DoPrint_first_id_past_every_integer", &frmDUseFlash::DoPrint, "English", "German",
         [](frmDUseFlash &w) {
             w.Text8.text = "1e308";
             w.learnId = 116;
         },
         [](frmDUseFlash &w) { EXPECT_EQ(w.Label1.caption(), ""); }},
-    {"russian_hands_over", "English", "Russian",
+    {"DoPrint_russian_hands_over", &frmDUseFlash::DoPrint, "English", "Russian",
         [](frmDUseFlash &w) {
             w.Text22.text = "4";
             w.Text5.text = "2";
@@ -292,27 +292,8 @@ const RoutineCase DoPrintCases[] = {
             EXPECT_EQ(w.Picture1.file(), RussianFolder + "4.JPG");
             EXPECT_EQ(w.Label1.caption(), "UNTOUCHED");
         }},
-};
-
-class DoPrintFromSetState : public ::testing::TestWithParam<RoutineCase>
-{
-};
-
-TEST_P(DoPrintFromSetState, Draws)
-{
-    const RoutineCase &c = GetParam();
-    Window win(c.speak, c.learn);
-    c.arrange(win.w());
-    win.w().DoPrint();
-    c.expect(win.w());
-}
-
-INSTANTIATE_TEST_SUITE_P(CardRoutines, DoPrintFromSetState, ::testing::ValuesIn(DoPrintCases), RowName());
-
-// ---- rDoPrint: Russian pictures ----
-
-const RoutineCase RDoPrintCases[] = {
-    {"twelfth_picture", "English", "Russian",
+    // rDoPrint: Russian pictures
+    {"rDoPrint_twelfth_picture", &frmDUseFlash::rDoPrint, "English", "Russian",
         [](frmDUseFlash &w) {
             w.Check1.value = 1;
             w.Text22.text = "12";
@@ -328,7 +309,7 @@ const RoutineCase RDoPrintCases[] = {
             EXPECT_EQ(w.Label7.top, 4550);
             EXPECT_EQ(w.Picture1.top, 3400);
         }},
-    {"past_the_twelfth_starts_again", "English", "Russian",
+    {"rDoPrint_past_the_twelfth_starts_again", &frmDUseFlash::rDoPrint, "English", "Russian",
         [](frmDUseFlash &w) {
             w.Text22.text = "13";
             w.Text5.text = "1";
@@ -346,7 +327,7 @@ const RoutineCase RDoPrintCases[] = {
             EXPECT_EQ(int(w.tickNo), 0);
             EXPECT_EQ(int(w.stepNo), 0);
         }},
-    {"german_known_picture_five", "German", "Russian",
+    {"rDoPrint_german_known_picture_five", &frmDUseFlash::rDoPrint, "German", "Russian",
         [](frmDUseFlash &w) {
             w.Check1.value = 1;
             w.Text22.text = "5";
@@ -357,7 +338,7 @@ const RoutineCase RDoPrintCases[] = {
             EXPECT_EQ(w.Text19.text, "117");
             EXPECT_EQ(w.Text18.text, "117");
         }},
-    {"translation_not_shown_keeps_old_caption", "English", "Russian",
+    {"rDoPrint_translation_not_shown_keeps_old_caption", &frmDUseFlash::rDoPrint, "English", "Russian",
         [](frmDUseFlash &w) {
             w.Text22.text = "5";
             w.Text5.text = "3";
@@ -368,7 +349,7 @@ const RoutineCase RDoPrintCases[] = {
             EXPECT_FALSE(w.Label7.visible);
             EXPECT_EQ(w.Label7.caption(), "OLD");
         }},
-    {"right_button_shows_translation_anyway", "English", "Russian",
+    {"rDoPrint_right_button_shows_translation_anyway", &frmDUseFlash::rDoPrint, "English", "Russian",
         [](frmDUseFlash &w) {
             w.Text4.text = decimalText(Text4::RightButtonHeld);
             w.Text22.text = "5";
@@ -382,7 +363,7 @@ const RoutineCase RDoPrintCases[] = {
             EXPECT_EQ(w.Label7.caption(), "WHY");
             EXPECT_EQ(w.Label7.top, 2000);
         }},
-    {"right_button_on_picture_ten_raises_translation", "English", "Russian",
+    {"rDoPrint_right_button_on_picture_ten_raises_translation", &frmDUseFlash::rDoPrint, "English", "Russian",
         [](frmDUseFlash &w) {
             w.Text4.text = decimalText(Text4::RightButtonHeld);
             w.Text22.text = "10";
@@ -393,7 +374,7 @@ const RoutineCase RDoPrintCases[] = {
             EXPECT_EQ(w.Label7.top, 3300);
             EXPECT_EQ(w.Label7.caption(), "I");
         }},
-    {"card_seven_reads_as_one", "English", "Russian",
+    {"rDoPrint_card_seven_reads_as_one", &frmDUseFlash::rDoPrint, "English", "Russian",
         [](frmDUseFlash &w) {
             w.Text22.text = "2";
             w.Text5.text = "7";
@@ -403,7 +384,7 @@ const RoutineCase RDoPrintCases[] = {
             EXPECT_EQ(w.Text5.text, "1");
             EXPECT_EQ(w.Image1.bitmap, 101);
         }},
-    {"first_shuffled_card_leaves_picture_to_shuffle", "English", "Russian",
+    {"rDoPrint_first_shuffled_card_leaves_picture_to_shuffle", &frmDUseFlash::rDoPrint, "English", "Russian",
         [](frmDUseFlash &w) {
             w.Check1.value = 1;
             w.Check2.value = 1;
@@ -416,22 +397,163 @@ const RoutineCase RDoPrintCases[] = {
             EXPECT_EQ(w.Text22.text, "3");
             EXPECT_EQ(int(w.ruShown), 1);
         }},
+    // cDoPrint: Cherokee pictures
+    {"cDoPrint_below_eleven_shows_first_syllable", &frmDUseFlash::cDoPrint, "Cherokee", "Cherokee",
+        [](frmDUseFlash &w) {
+            w.cherPicNo = 10;
+            w.Text5.text = "1";
+        },
+        [](frmDUseFlash &w) {
+            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "11.JPG");
+            EXPECT_EQ(w.Label7.caption(), "A");
+            EXPECT_EQ(w.Text13.text, "10");
+            EXPECT_EQ(w.Text19.text, "185");
+            EXPECT_EQ(w.Text22.text, "11");
+        }},
+    {"cDoPrint_twenty_three_restarts_the_cycle", &frmDUseFlash::cDoPrint, "Cherokee", "Cherokee",
+        [](frmDUseFlash &w) {
+            w.cherPicNo = 23;
+            w.Text5.text = "2";
+            w.tickNo = 3;
+            w.stepNo = 8;
+            w.backRun = 2;
+            w.wordNo = 12;
+        },
+        [](frmDUseFlash &w) {
+            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "11.JPG");
+            EXPECT_EQ(int(w.tickNo), 0);
+            EXPECT_EQ(int(w.stepNo), 0);
+            EXPECT_EQ(int(w.backRun), 0);
+            EXPECT_EQ(int(w.wordNo), 1);
+            EXPECT_EQ(w.Text13.text, "11");
+            EXPECT_EQ(w.Text17.text, "11");
+            EXPECT_EQ(w.Text22.text, "11");
+        }},
+    {"cDoPrint_twenty_five_wraps_without_reset", &frmDUseFlash::cDoPrint, "Cherokee", "Cherokee",
+        [](frmDUseFlash &w) {
+            w.cherPicNo = 25;
+            w.Text5.text = "2";
+            w.tickNo = 3;
+            w.stepNo = 8;
+            w.backRun = 2;
+            w.wordNo = 12;
+        },
+        [](frmDUseFlash &w) {
+            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "11.JPG");
+            EXPECT_EQ(int(w.tickNo), 3);
+            EXPECT_EQ(int(w.stepNo), 8);
+            EXPECT_EQ(int(w.backRun), 2);
+            EXPECT_EQ(int(w.wordNo), 12);
+        }},
+    {"cDoPrint_pause_catches_up_with_the_timer", &frmDUseFlash::cDoPrint, "Cherokee", "Cherokee",
+        [](frmDUseFlash &w) {
+            w.Text4.text = decimalText(Text4::Paused);
+            w.tickNo = 4;
+            w.wordNo = 4;
+            w.Text17.text = "4";
+            w.cherPicNo = 14;
+            w.Text5.text = "4";
+        },
+        [](frmDUseFlash &w) {
+            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "18.JPG");
+            EXPECT_EQ(w.Label7.caption(), "HNa");
+            EXPECT_EQ(int(w.wordNo), 8);
+            EXPECT_EQ(w.Text17.text, "8");
+            EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
+            EXPECT_EQ(int(w.tickNo), 4);
+            // The catch-up comes once: the next card shows what it is given.
+            w.cherPicNo = 14;
+            w.cDoPrint();
+            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "14.JPG");
+        }},
+    {"cDoPrint_pause_past_the_end_wraps", &frmDUseFlash::cDoPrint, "Cherokee", "Cherokee",
+        [](frmDUseFlash &w) {
+            w.Text4.text = decimalText(Text4::Paused);
+            w.tickNo = 5;
+            w.cherPicNo = 20;
+            w.Text5.text = "4";
+        },
+        [](frmDUseFlash &w) { EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "11.JPG"); }},
+    {"cDoPrint_name_set_but_hidden_without_translation", &frmDUseFlash::cDoPrint, "Cherokee", "Cherokee",
+        [](frmDUseFlash &w) {
+            w.cherPicNo = 16;
+            w.Text5.text = "3";
+            w.Label7.visible = true;
+        },
+        [](frmDUseFlash &w) {
+            EXPECT_FALSE(w.Label7.visible);
+            EXPECT_EQ(w.Label7.caption(), "Ma");
+            EXPECT_EQ(w.Label7.top, 700 + 1500);
+            EXPECT_EQ(w.Label7.left + half(w.Label7.width), w.Picture1.left + half(w.Picture1.width));
+            EXPECT_FALSE(w.Label1.visible);
+            EXPECT_TRUE(w.Picture1.visible);
+            EXPECT_EQ(w.Picture1.left, 5700);
+            EXPECT_EQ(w.Image1.bitmap, 103);
+        }},
+    {"cDoPrint_card_outside_one_to_six_keeps_card_and_place", &frmDUseFlash::cDoPrint, "Cherokee", "Cherokee",
+        [](frmDUseFlash &w) {
+            w.Check1.value = 1;
+            w.cherPicNo = 12;
+            w.Text5.text = "0";
+            w.Image1.bitmap = 105;
+            w.Picture1.move(4000, 1000);
+        },
+        [](frmDUseFlash &w) {
+            EXPECT_EQ(w.Image1.bitmap, 105);
+            EXPECT_EQ(w.Picture1.left, 4000);
+            EXPECT_EQ(w.Picture1.top, 1000);
+            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "12.JPG");
+            EXPECT_EQ(w.Label7.caption(), "Ga");
+            EXPECT_TRUE(w.Label7.visible);
+        }},
+    {"cDoPrint_wide_name_centred_on_picture", &frmDUseFlash::cDoPrint, "Cherokee", "Cherokee",
+        [](frmDUseFlash &w) {
+            w.Check1.value = 1;
+            w.cherPicNo = 15;
+            w.Text5.text = "1";
+        },
+        [](frmDUseFlash &w) {
+            EXPECT_EQ(w.Label7.caption(), "La / HLa");
+            EXPECT_EQ(w.Label7.left + half(w.Label7.width), w.Picture1.left + half(w.Picture1.width));
+            EXPECT_EQ(int(w.picMidX), w.Picture1.left + half(w.Picture1.width));
+        }},
+    {"cDoPrint_other_callers_tags_change_nothing", &frmDUseFlash::cDoPrint, "Cherokee", "Cherokee",
+        [](frmDUseFlash &w) {
+            w.cherPicNo = 13;
+            w.Text5.text = "2";
+            w.Text4.text = decimalText(Text4::Tick);
+            w.Text6.text = decimalText(Text6::Back);
+            w.Text7.text = decimalText(Text7::RightButton);
+            w.Text21.text = decimalText(Text21::Back);
+        },
+        [](frmDUseFlash &w) {
+            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "13.JPG");
+            EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
+            EXPECT_EQ(w.Text6.text, decimalText(Text6::Back));
+            EXPECT_EQ(w.Text7.text, decimalText(Text7::RightButton));
+            EXPECT_EQ(w.Text21.text, decimalText(Text21::Back));
+        }},
 };
 
-class RDoPrintFromSetState : public ::testing::TestWithParam<RoutineCase>
+class FromSetState : public ::testing::TestWithParam<RoutineCase>
 {
 };
 
-TEST_P(RDoPrintFromSetState, Draws)
+TEST_P(FromSetState, Draws)
 {
     const RoutineCase &c = GetParam();
     Window win(c.speak, c.learn);
     c.arrange(win.w());
-    win.w().rDoPrint();
+    (win.w().*c.routine)();
     c.expect(win.w());
+    // A Cherokee card shows its picture, its name and the word on the card's yellow.
+    if (c.routine == &frmDUseFlash::cDoPrint) {
+        for (const Rgb colour : {win.w().Label1.backColor, win.w().Label7.backColor, win.w().Picture1.backColor})
+            EXPECT_EQ(colour, (Rgb {255, 255, 149}));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(CardRoutines, RDoPrintFromSetState, ::testing::ValuesIn(RDoPrintCases), RowName());
+INSTANTIATE_TEST_SUITE_P(CardRoutines, FromSetState, ::testing::ValuesIn(RoutineCases), RowName());
 
 // The picture is centred with the width of the picture the box held before, so a new picture
 // of another width sits off centre by half the difference until the next card.
@@ -454,163 +576,6 @@ TEST(CardRoutinesRussian, CentresWithThePreviousPictureWidth)
     EXPECT_EQ(w.Picture1.width, narrow->width);
     EXPECT_EQ(w.Picture1.top, 650);
 }
-
-// ---- cDoPrint: Cherokee pictures ----
-
-const RoutineCase CDoPrintCases[] = {
-    {"below_eleven_shows_first_syllable", "Cherokee", "Cherokee",
-        [](frmDUseFlash &w) {
-            w.cherPicNo = 10;
-            w.Text5.text = "1";
-        },
-        [](frmDUseFlash &w) {
-            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "11.JPG");
-            EXPECT_EQ(w.Label7.caption(), "A");
-            EXPECT_EQ(w.Text13.text, "10");
-            EXPECT_EQ(w.Text19.text, "185");
-            EXPECT_EQ(w.Text22.text, "11");
-        }},
-    {"twenty_three_restarts_the_cycle", "Cherokee", "Cherokee",
-        [](frmDUseFlash &w) {
-            w.cherPicNo = 23;
-            w.Text5.text = "2";
-            w.tickNo = 3;
-            w.stepNo = 8;
-            w.backRun = 2;
-            w.wordNo = 12;
-        },
-        [](frmDUseFlash &w) {
-            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "11.JPG");
-            EXPECT_EQ(int(w.tickNo), 0);
-            EXPECT_EQ(int(w.stepNo), 0);
-            EXPECT_EQ(int(w.backRun), 0);
-            EXPECT_EQ(int(w.wordNo), 1);
-            EXPECT_EQ(w.Text13.text, "11");
-            EXPECT_EQ(w.Text17.text, "11");
-            EXPECT_EQ(w.Text22.text, "11");
-        }},
-    {"twenty_five_wraps_without_reset", "Cherokee", "Cherokee",
-        [](frmDUseFlash &w) {
-            w.cherPicNo = 25;
-            w.Text5.text = "2";
-            w.tickNo = 3;
-            w.stepNo = 8;
-            w.backRun = 2;
-            w.wordNo = 12;
-        },
-        [](frmDUseFlash &w) {
-            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "11.JPG");
-            EXPECT_EQ(int(w.tickNo), 3);
-            EXPECT_EQ(int(w.stepNo), 8);
-            EXPECT_EQ(int(w.backRun), 2);
-            EXPECT_EQ(int(w.wordNo), 12);
-        }},
-    {"pause_catches_up_with_the_timer", "Cherokee", "Cherokee",
-        [](frmDUseFlash &w) {
-            w.Text4.text = decimalText(Text4::Paused);
-            w.tickNo = 4;
-            w.wordNo = 4;
-            w.Text17.text = "4";
-            w.cherPicNo = 14;
-            w.Text5.text = "4";
-        },
-        [](frmDUseFlash &w) {
-            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "18.JPG");
-            EXPECT_EQ(w.Label7.caption(), "HNa");
-            EXPECT_EQ(int(w.wordNo), 8);
-            EXPECT_EQ(w.Text17.text, "8");
-            EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
-            EXPECT_EQ(int(w.tickNo), 4);
-            // The catch-up comes once: the next card shows what it is given.
-            w.cherPicNo = 14;
-            w.cDoPrint();
-            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "14.JPG");
-        }},
-    {"pause_past_the_end_wraps", "Cherokee", "Cherokee",
-        [](frmDUseFlash &w) {
-            w.Text4.text = decimalText(Text4::Paused);
-            w.tickNo = 5;
-            w.cherPicNo = 20;
-            w.Text5.text = "4";
-        },
-        [](frmDUseFlash &w) { EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "11.JPG"); }},
-    {"name_set_but_hidden_without_translation", "Cherokee", "Cherokee",
-        [](frmDUseFlash &w) {
-            w.cherPicNo = 16;
-            w.Text5.text = "3";
-            w.Label7.visible = true;
-        },
-        [](frmDUseFlash &w) {
-            EXPECT_FALSE(w.Label7.visible);
-            EXPECT_EQ(w.Label7.caption(), "Ma");
-            EXPECT_EQ(w.Label7.top, 700 + 1500);
-            EXPECT_EQ(w.Label7.left + half(w.Label7.width), w.Picture1.left + half(w.Picture1.width));
-            EXPECT_FALSE(w.Label1.visible);
-            EXPECT_TRUE(w.Picture1.visible);
-            EXPECT_EQ(w.Picture1.left, 5700);
-            EXPECT_EQ(w.Image1.bitmap, 103);
-        }},
-    {"card_outside_one_to_six_keeps_card_and_place", "Cherokee", "Cherokee",
-        [](frmDUseFlash &w) {
-            w.Check1.value = 1;
-            w.cherPicNo = 12;
-            w.Text5.text = "0";
-            w.Image1.bitmap = 105;
-            w.Picture1.move(4000, 1000);
-        },
-        [](frmDUseFlash &w) {
-            EXPECT_EQ(w.Image1.bitmap, 105);
-            EXPECT_EQ(w.Picture1.left, 4000);
-            EXPECT_EQ(w.Picture1.top, 1000);
-            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "12.JPG");
-            EXPECT_EQ(w.Label7.caption(), "Ga");
-            EXPECT_TRUE(w.Label7.visible);
-        }},
-    {"wide_name_centred_on_picture", "Cherokee", "Cherokee",
-        [](frmDUseFlash &w) {
-            w.Check1.value = 1;
-            w.cherPicNo = 15;
-            w.Text5.text = "1";
-        },
-        [](frmDUseFlash &w) {
-            EXPECT_EQ(w.Label7.caption(), "La / HLa");
-            EXPECT_EQ(w.Label7.left + half(w.Label7.width), w.Picture1.left + half(w.Picture1.width));
-            EXPECT_EQ(int(w.picMidX), w.Picture1.left + half(w.Picture1.width));
-        }},
-    {"other_callers_tags_change_nothing", "Cherokee", "Cherokee",
-        [](frmDUseFlash &w) {
-            w.cherPicNo = 13;
-            w.Text5.text = "2";
-            w.Text4.text = decimalText(Text4::Tick);
-            w.Text6.text = decimalText(Text6::Back);
-            w.Text7.text = decimalText(Text7::RightButton);
-            w.Text21.text = decimalText(Text21::Back);
-        },
-        [](frmDUseFlash &w) {
-            EXPECT_EQ(w.Picture1.file(), CherokeeFolder + "13.JPG");
-            EXPECT_EQ(w.Text4.text, decimalText(Text4::None));
-            EXPECT_EQ(w.Text6.text, decimalText(Text6::Back));
-            EXPECT_EQ(w.Text7.text, decimalText(Text7::RightButton));
-            EXPECT_EQ(w.Text21.text, decimalText(Text21::Back));
-        }},
-};
-
-class CDoPrintFromSetState : public ::testing::TestWithParam<RoutineCase>
-{
-};
-
-TEST_P(CDoPrintFromSetState, Draws)
-{
-    const RoutineCase &c = GetParam();
-    Window win(c.speak, c.learn);
-    c.arrange(win.w());
-    win.w().cDoPrint();
-    c.expect(win.w());
-    for (const Rgb colour : {win.w().Label1.backColor, win.w().Label7.backColor, win.w().Picture1.backColor})
-        EXPECT_EQ(colour, (Rgb {255, 255, 149}));
-}
-
-INSTANTIATE_TEST_SUITE_P(CardRoutines, CDoPrintFromSetState, ::testing::ValuesIn(CDoPrintCases), RowName());
 
 } // namespace
 } // namespace ct::test

@@ -11,6 +11,7 @@
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
 #include "start/language_layout.h"
+#include "support/window_run.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,10 +79,8 @@ private:
     static QWidget *window(const QString &name);
     template<class W>
     static W *control(const QString &windowName, const QString &name);
-    void chooseLanguages(const QString &speak, const QString &learn);
 
-    std::unique_ptr<ct::QtToolkit> m_toolkit;
-    std::unique_ptr<ct::FrontEnd> m_frontEnd;
+    std::unique_ptr<WindowRun> m_run;
 };
 
 void CardWindowTest::initTestCase()
@@ -92,15 +91,12 @@ void CardWindowTest::initTestCase()
 
 void CardWindowTest::init()
 {
-    m_toolkit = std::make_unique<ct::QtToolkit>(CT_DATA_DIR);
-    m_frontEnd = std::make_unique<ct::FrontEnd>(*m_toolkit);
-    m_frontEnd->start();
+    m_run = std::make_unique<WindowRun>();
 }
 
 void CardWindowTest::cleanup()
 {
-    m_frontEnd.reset();
-    m_toolkit.reset();
+    m_run.reset();
 }
 
 QWidget *CardWindowTest::window(const QString &name)
@@ -119,36 +115,16 @@ W *CardWindowTest::control(const QString &windowName, const QString &name)
     return w ? w->findChild<W *>(name) : nullptr;
 }
 
-void CardWindowTest::chooseLanguages(const QString &speak, const QString &learn)
-{
-    QWidget *form1 = window(QStringLiteral("Form1"));
-    QVERIFY(form1);
-    QVERIFY(form1->isVisible());
-    QCOMPARE(form1->windowTitle(), QStringLiteral("Select"));
-    for (const auto &[name, text] : {std::pair {QStringLiteral("cboDUlang"), speak}, std::pair {QStringLiteral("cboD2Lang"), learn}}) {
-        auto *combo = control<QComboBox>(QStringLiteral("Form1"), name);
-        QVERIFY(combo);
-        QVERIFY(combo->lineEdit());
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), text);
-        QCOMPARE(combo->currentText(), text);
-    }
-    auto *ok = control<QPushButton>(QStringLiteral("Form1"), QStringLiteral("cmdDRip"));
-    QVERIFY(ok);
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QTest::mouseClick(ok, Qt::LeftButton);
-}
-
 void CardWindowTest::okOpensTheCardWindow()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     QWidget *card = window(QStringLiteral("frmDUseFlash"));
     QVERIFY(card);
     QTRY_VERIFY(card->isVisible());
     QCOMPARE(card->windowTitle(), QStringLiteral("Vocarta Demo!"));
     QVERIFY(!window(QStringLiteral("Form1"))->isVisible());
-    QCOMPARE(m_frontEnd->form1().card->Text1.text, std::string("0"));
-    QCOMPARE(m_frontEnd->form1().card->Text2.text, std::string("1"));
+    QCOMPARE(m_run->frontEnd.form1().card->Text1.text, std::string("0"));
+    QCOMPARE(m_run->frontEnd.form1().card->Text2.text, std::string("1"));
     auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
     QVERIFY(next);
     QCOMPARE(next->text(), QStringLiteral("NEXT WORD"));
@@ -156,7 +132,7 @@ void CardWindowTest::okOpensTheCardWindow()
 
 void CardWindowTest::nextWordShowsTheWordOnTheCard()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
     auto *word = control<QLabel>(QStringLiteral("frmDUseFlash"), QStringLiteral("Label1"));
     QVERIFY(next && word);
@@ -171,7 +147,7 @@ void CardWindowTest::nextWordShowsTheWordOnTheCard()
 
 void CardWindowTest::rightButtonHeldShowsTheTranslation()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
     auto *word = control<QLabel>(QStringLiteral("frmDUseFlash"), QStringLiteral("Label1"));
     auto *translation = control<QLabel>(QStringLiteral("frmDUseFlash"), QStringLiteral("Label7"));
@@ -310,7 +286,7 @@ int nearestCard(const QImage &shown)
 
 void CardWindowTest::tabOrderFollowsTheControls()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     // The help page follows HELP; Tab passes over it while it is closed.
     const QStringList expected = tabChainOf(ct::CardLayout);
     QCOMPARE(expected.size(), 13);
@@ -332,12 +308,12 @@ void CardWindowTest::widgetsFollowTheLayout()
     QWidget *form1 = window(QStringLiteral("Form1"));
     QVERIFY(form1);
     checkWidgetsOf(*form1, ct::LanguageLayout);
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     QWidget *card = window(QStringLiteral("frmDUseFlash"));
     QVERIFY(card);
     checkWidgetsOf(*card, ct::CardLayout);
     // Before the first card, every widget stands where its model opens.
-    for (const ct::NamedControl &c : m_frontEnd->form1().card->controls()) {
+    for (const ct::NamedControl &c : m_run->frontEnd.form1().card->controls()) {
         const ct::Control &model = *std::visit([](auto *m) -> const ct::Control * { return m; }, c.control);
         if (auto *widget = card->findChild<QWidget *>(nameOf(c.name)))
             QCOMPARE(widget->geometry(), ct::pixelRect(model));
@@ -347,12 +323,12 @@ void CardWindowTest::widgetsFollowTheLayout()
 // Each NEXT WORD moves the card on to the next of the six bitmaps; the screen shows that bitmap.
 void CardWindowTest::cardShowsItsBitmap()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
     auto *image = control<ct::CardImage>(QStringLiteral("frmDUseFlash"), QStringLiteral("Image1"));
     QVERIFY(next && image);
     QCOMPARE(image->bitmap(), 0);
-    const ct::frmDUseFlash &model = *m_frontEnd->form1().card;
+    const ct::frmDUseFlash &model = *m_run->frontEnd.form1().card;
     QList<int> shown;
     for (int click = 0; click < 6; ++click) {
         QTest::mouseClick(next, Qt::LeftButton);
@@ -374,13 +350,13 @@ void CardWindowTest::pictureShowsItsFile_data()
 void CardWindowTest::pictureShowsItsFile()
 {
     QFETCH(QString, learn);
-    chooseLanguages(QStringLiteral("English"), learn);
+    m_run->chooseLanguages(QStringLiteral("English"), learn);
     auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
     auto *view = control<ct::PictureView>(QStringLiteral("frmDUseFlash"), QStringLiteral("Picture1"));
     QVERIFY(next && view);
     QVERIFY(view->pictureSize().isEmpty());
     QTest::mouseClick(next, Qt::LeftButton);
-    const ct::PictureBox &model = m_frontEnd->form1().card->Picture1;
+    const ct::PictureBox &model = m_run->frontEnd.form1().card->Picture1;
     QVERIFY(model.loaded() && view->isVisible());
     const auto file = ct::mapInstallPath(CT_DATA_DIR, model.file());
     QVERIFY(file);
@@ -396,19 +372,19 @@ void CardWindowTest::pictureShowsItsFile()
 // the window back to the middle of the screen.
 void CardWindowTest::windowMovedByTheUserIsReadBack()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
     QWidget *card = window(QStringLiteral("frmDUseFlash"));
     QVERIFY(next && card);
     QTest::mouseClick(next, Qt::LeftButton);
     const QPoint centred = card->frameGeometry().topLeft();
-    const ct::Window &model = m_frontEnd->form1().card->window;
+    const ct::Window &model = m_run->frontEnd.form1().card->window;
     QCOMPARE(QPoint(model.left, model.top), centred * ct::TwipsPerPixel);
 
     const QPoint moved = centred + QPoint(40, 30);
     card->move(moved);
     QTRY_COMPARE(card->frameGeometry().topLeft(), moved);
-    QVERIFY(m_frontEnd->dispatch([] {}));
+    QVERIFY(m_run->frontEnd.dispatch([] {}));
     QCOMPARE(QPoint(model.left, model.top), moved * ct::TwipsPerPixel);
     QCOMPARE(card->frameGeometry().topLeft(), moved);
 
@@ -418,8 +394,8 @@ void CardWindowTest::windowMovedByTheUserIsReadBack()
 
 void CardWindowTest::userChangesReachTheModels()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
-    ct::frmDUseFlash &model = *m_frontEnd->form1().card;
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    ct::frmDUseFlash &model = *m_run->frontEnd.form1().card;
     auto *check1 = control<QCheckBox>(QStringLiteral("frmDUseFlash"), QStringLiteral("Check1"));
     auto *slider = control<QSlider>(QStringLiteral("frmDUseFlash"), QStringLiteral("Slider1"));
     QVERIFY(check1 && slider);
@@ -448,12 +424,12 @@ void CardWindowTest::timerRunsOnlyWithAnInterval()
     QFETCH(bool, enabled);
     QFETCH(int, interval);
     QFETCH(bool, running);
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     auto *timer = window(QStringLiteral("frmDUseFlash"))->findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer);
     QVERIFY(!timer->isActive()); // the card window opens with interval 0
-    ct::frmDUseFlash &model = *m_frontEnd->form1().card;
-    m_frontEnd->dispatch([&model, enabled, interval] {
+    ct::frmDUseFlash &model = *m_run->frontEnd.form1().card;
+    m_run->frontEnd.dispatch([&model, enabled, interval] {
         model.Timer1.enabled = enabled;
         model.Timer1.interval = interval;
     });
@@ -464,23 +440,23 @@ void CardWindowTest::timerRunsOnlyWithAnInterval()
 
 void CardWindowTest::noEventRunsWhileADialogIsOpen()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     bool droppedInside = false;
     bool ranInside = false;
     std::string answer = QStringLiteral("unset").toStdString();
     QTimer::singleShot(50, QApplication::instance(), [&] {
-        droppedInside = !m_frontEnd->dispatch([&ranInside] { ranInside = true; });
+        droppedInside = !m_run->frontEnd.dispatch([&ranInside] { ranInside = true; });
         if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
             dialog->setTextValue(QStringLiteral("P"));
             dialog->accept();
         }
     });
-    QVERIFY(m_frontEnd->dispatch([this, &answer] { answer = m_frontEnd->toolkit().inputBox("Type P", "HELP"); }));
+    QVERIFY(m_run->frontEnd.dispatch([this, &answer] { answer = m_run->frontEnd.toolkit().inputBox("Type P", "HELP"); }));
     QVERIFY(droppedInside);
     QVERIFY(!ranInside);
     QCOMPARE(answer, std::string("P"));
-    QVERIFY(!m_frontEnd->inHandler());
-    QVERIFY(m_frontEnd->dispatch([] {}));
+    QVERIFY(!m_run->frontEnd.inHandler());
+    QVERIFY(m_run->frontEnd.dispatch([] {}));
 }
 
 void CardWindowTest::closeBoxesEndTheRun_data()
@@ -494,13 +470,13 @@ void CardWindowTest::closeBoxesEndTheRun()
 {
     QFETCH(bool, afterOk);
     if (afterOk)
-        chooseLanguages(QStringLiteral("French"), QStringLiteral("Italian"));
+        m_run->chooseLanguages(QStringLiteral("French"), QStringLiteral("Italian"));
     QWidget *closing = window(afterOk ? QStringLiteral("frmDUseFlash") : QStringLiteral("Form1"));
     QVERIFY(closing);
     closing->close();
-    QVERIFY(m_frontEnd->ended());
-    QVERIFY(!m_frontEnd->form1().running);
-    QVERIFY(!m_frontEnd->form1().card);
+    QVERIFY(m_run->frontEnd.ended());
+    QVERIFY(!m_run->frontEnd.form1().running);
+    QVERIFY(!m_run->frontEnd.form1().card);
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows)
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -508,11 +484,11 @@ void CardWindowTest::closeBoxesEndTheRun()
 
 void CardWindowTest::escapeKeepsTheCardWindow()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("Spanish"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("Spanish"));
     QWidget *card = window(QStringLiteral("frmDUseFlash"));
     QTest::keyClick(card, Qt::Key_Escape);
     QVERIFY(card->isVisible());
-    QVERIFY(!m_frontEnd->ended());
+    QVERIFY(!m_run->frontEnd.ended());
 }
 
 void CardWindowTest::picturesAreReadWithinBounds_data()
@@ -632,7 +608,7 @@ void CardWindowTest::theSecondCardRepaintsOnlyWhatChanged()
 // a paint after it.
 void CardWindowTest::aClickIsPaintedWithTheButtonLetGo()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     auto *next = control<QPushButton>(QStringLiteral("frmDUseFlash"), QStringLiteral("cmdNextL"));
     auto *image = control<ct::CardImage>(QStringLiteral("frmDUseFlash"), QStringLiteral("Image1"));
     QVERIFY(next && image);
@@ -673,10 +649,10 @@ void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent_data()
 void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent()
 {
     QFETCH(QString, learn);
-    chooseLanguages(QStringLiteral("English"), learn);
+    m_run->chooseLanguages(QStringLiteral("English"), learn);
     QWidget *window = CardWindowTest::window(QStringLiteral("frmDUseFlash"));
     QVERIFY(window);
-    ct::frmDUseFlash &card = *m_frontEnd->form1().card;
+    ct::frmDUseFlash &card = *m_run->frontEnd.form1().card;
     const auto check = [&](const QString &after) {
         for (const ct::NamedControl &c : card.controls()) {
             const ct::Control &model = *std::visit([](auto *m) -> const ct::Control * { return m; }, c.control);
@@ -732,7 +708,7 @@ void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent()
     check(QStringLiteral("opening"));
     for (int round = 0; round < 3; ++round) {
         for (const auto &e : events) {
-            QVERIFY(m_frontEnd->dispatch(e.event));
+            QVERIFY(m_run->frontEnd.dispatch(e.event));
             check(QString::fromLatin1(e.name));
         }
     }
@@ -742,16 +718,16 @@ void CardWindowTest::widgetsShowTheirModelsAfterEveryEvent()
 // and with SHOW TRANSLATION ticked a new word together with its translation.
 void CardWindowTest::aScreenReaderHearsWhatTheCardShows()
 {
-    chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
+    m_run->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"));
     QWidget *window = CardWindowTest::window(QStringLiteral("frmDUseFlash"));
     QVERIFY(window);
     auto *announcer = window->findChild<ct::Announcer *>(QStringLiteral("announcer"));
     QVERIFY(announcer);
     QSignalSpy said(announcer, &ct::Announcer::announced);
-    ct::frmDUseFlash &card = *m_frontEnd->form1().card;
+    ct::frmDUseFlash &card = *m_run->frontEnd.form1().card;
     const auto after = [&](const std::function<void()> &event) {
         said.clear();
-        [&] { QVERIFY(m_frontEnd->dispatch(event)); }();
+        [&] { QVERIFY(m_run->frontEnd.dispatch(event)); }();
         QStringList texts;
         for (const QList<QVariant> &signal : said)
             texts << signal.front().toString();
