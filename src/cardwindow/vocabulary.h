@@ -41,6 +41,35 @@ constexpr bool operator<(T value, Language code)
     return value < static_cast<int>(code);
 }
 
+// The families of languages the handlers tell apart, each rule written once. They take a register's
+// double or a form variable as it is, so a code between or beyond the enumerators falls where the
+// comparison puts it.
+
+// The text languages: their cards are words of the catalogue, shown with a translation.
+constexpr bool isTextLanguage(double code)
+{
+    return code < Russian;
+}
+
+// The languages whose cards carry a word: the text languages and Russian (a picture and its word).
+constexpr bool isWordLanguage(double code)
+{
+    return isTextLanguage(code) || code < Cherokee;
+}
+
+// The languages whose cards are drawn as text: the text languages and Morse Code.
+constexpr bool isDrawnAsText(double code)
+{
+    return isTextLanguage(code) || code == MorseCode;
+}
+
+// A known language with a word for each Russian picture: a text language code, an index of the
+// translation offsets.
+constexpr bool hasPictureWords(double code)
+{
+    return code >= static_cast<int>(English) && isTextLanguage(code);
+}
+
 // The hold tag. While MAKE LIST makes a list it holds the list length instead, which the card
 // routines read as a tag all the same.
 namespace Text4

@@ -185,7 +185,7 @@ void frmDUseFlash::cmdListn_Click()
     if (learnCode == Cherokee) {
         cherokeeListStep(listJustMade);
         listStepEnd();
-    } else if (learnCode < Russian || learnCode == MorseCode) {
+    } else if (isDrawnAsText(learnCode)) {
         textListStep(listJustMade);
         listStepEnd();
     } else if (learnCode == Russian) {
@@ -198,7 +198,7 @@ void frmDUseFlash::cmdListn_Click()
 // length; false when the answer makes no list.
 bool frmDUseFlash::startList()
 {
-    if (learnLangV < Russian || learnLangV == MorseCode) {
+    if (isDrawnAsText(learnLangV)) {
         learnId = num(Text22);
         listBaseId = learnId;
         listBaseSpeakId = num(Text19);
@@ -281,7 +281,7 @@ void frmDUseFlash::textListStep(bool listJustMade)
             learnId = num(Text8);
             speakId = num(Text3);
         }
-        if (num(Text2) < Russian)
+        if (isTextLanguage(num(Text2)))
             cmdListn.enabled = false;
         wordNo = 1;
         stepNo = 1;

@@ -119,7 +119,7 @@ void frmDUseFlash::nextWordControls()
 
     if (learnLangV == Cherokee)
         cmdTabber.toolTip = "Tabs 5 Syllables per click";
-    else if (learnLangV < Cherokee)
+    else if (isWordLanguage(learnLangV))
         cmdTabber.toolTip = "Skips 30 Words per click";
 
     cmdTabber.enabled = true;
@@ -248,7 +248,7 @@ void frmDUseFlash::nextWordEpilogue()
 
     // The card routine runs once more; without SHOW TRANSLATION the translation label stays
     // hidden but holds the translation, ready for the right button.
-    if (learnLangV < Russian || learnLangV == MorseCode) {
+    if (isDrawnAsText(learnLangV)) {
         put(Text14, Text14::Redraw);
         DoPrint();
     }

@@ -34,7 +34,7 @@ void frmDUseFlash::cmdNextL_MouseDown(int button)
         const double learnCode = num(Text2);
         if (learnCode == MorseCode)
             rightButtonMorseCodePath();
-        else if (learnCode < Russian)
+        else if (isTextLanguage(learnCode))
             rightButtonTextPath();
         else if (learnCode == Russian)
             rightButtonRussianPath();

@@ -110,7 +110,7 @@ void frmDUseFlash::tabTextPath()
 {
     learnId = num(Text22);
     speakId = num(Text19);
-    if (learnLangV < Russian) {
+    if (isTextLanguage(learnLangV)) {
         learnId += 3;
         speakId += 3;
         wordNo += 3;
@@ -138,7 +138,7 @@ void frmDUseFlash::tabTextPath()
     put(Text19, speakId);
     put(Text22, learnId);
     // End of the cycle, text languages.
-    if (learnLangV < Russian && wordNo >= CycleLength) {
+    if (isTextLanguage(learnLangV) && wordNo >= CycleLength) {
         learnId = num(Text8);
         speakId = num(Text3);
         Label1.setCaption(text(learnId));

@@ -51,7 +51,7 @@ void frmDUseFlash::DoPrint()
 
     // No word list starts below 101; an id still unset shows the first word.
     Label7.setAutoSize(true);
-    if (learnLangV < Cherokee && speakId <= FirstWordId)
+    if (isWordLanguage(learnLangV) && speakId <= FirstWordId)
         speakId = FirstWordId;
     if (learnId <= FirstWordId)
         learnId = FirstWordId;

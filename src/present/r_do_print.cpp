@@ -46,7 +46,7 @@ void frmDUseFlash::rDoPrint()
 
     if (!showTranslation) {
         Label7.visible = false;
-    } else if (learnLangV == Russian && speakLangV >= English && speakLangV <= Italian) {
+    } else if (learnLangV == Russian && hasPictureWords(speakLangV)) {
         speakId = picNo + TranslationOffset[static_cast<std::size_t>(int(speakLangV))];
         Label7.setCaption(text(speakId));
     }

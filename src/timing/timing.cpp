@@ -136,7 +136,7 @@ void frmDUseFlash::Timer1_Timer()
         tickRussianCard();
     else if (learnLangV == Cherokee)
         tickCherokeeCard();
-    else if (learnLangV < Russian || learnLangV == MorseCode)
+    else if (isDrawnAsText(learnLangV))
         tickTextCard();
 
     put(Text5, cardPos);
