@@ -25,6 +25,9 @@ enum Language : int {
     MorseCode = 7,
 };
 
+// How many languages there are: one past the last code.
+inline constexpr int LanguageCount = MorseCode + 1;
+
 // A register reads as a double; a code compares with it as the number it is. (Comparing a double
 // with an enumeration directly is deprecated.) Form variables, being whole numbers, compare as they
 // are.
