@@ -28,8 +28,6 @@ constexpr CardTable TextCards = {{
 // One-letter marks of the text languages, by code 0..4 (Morse Code has none).
 constexpr std::array<std::string_view, 5> LanguageLetters = {"E", "G", "S", "F", "I"};
 
-constexpr int CycleLength = 12;
-
 constexpr Size WorkingWindow {12000, 9000};
 constexpr double WordFontSize = 36;
 constexpr int CardImageHeight = 6000;
@@ -71,8 +69,8 @@ void frmDUseFlash::cmdNextL_Click()
     // After the twelfth word the cycle starts again. The catch-up after PAUSE adds the ticks to
     // wordNo and can take it past 12; it then counts round the cycle, so this click still shows
     // a word of the list.
-    if (wordNo >= CycleLength)
-        wordNo = wordNo % CycleLength;
+    if (wordNo >= WordsPerList)
+        wordNo = wordNo % WordsPerList;
     wordNo = wordNo + 1;
     clickNo = clickNo + 1;
     put(Text16, Text16::Normal);

@@ -31,14 +31,7 @@ constexpr CardTable TranslationOnSameCard = {{
 }};
 // clang-format on
 
-constexpr int EndOfMorseCycle = 12; // Text17
-constexpr int WordsPerList = 12;
-
-// A place counted round the twelve words of a list: 12 is the first word again, -1 the last.
-int withinTwelve(int place)
-{
-    return ((place % WordsPerList) + WordsPerList) % WordsPerList;
-}
+constexpr int EndOfMorseCycle = WordsPerList; // Text17
 
 } // namespace
 
@@ -156,7 +149,7 @@ void frmDUseFlash::followMorseCycle()
 void frmDUseFlash::keepPair()
 {
     const Integer first = num(Text8);
-    const int place = withinTwelve(learnId - first);
+    const int place = withinList(learnId - first);
     learnId = first + place;
     speakId = num(Text3) + place;
 }

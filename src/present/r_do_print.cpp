@@ -22,7 +22,7 @@ constexpr CardTable RussianCards = {{
 }};
 // clang-format on
 
-constexpr int PastLastPicture = 13;
+constexpr int PastLastPicture = RussianPictures + 1;
 
 } // namespace
 

@@ -24,6 +24,18 @@ inline constexpr int LastMorseCodeId = 184;
 inline constexpr int FirstNameId = 185; // the Cherokee syllable names
 inline constexpr int NameOffset = 174; // the syllable name of Cherokee picture n is id n + 174
 
+// Every list has twelve words, one to a card of the cycle, and each picture language twelve pictures.
+inline constexpr int WordsPerList = 12;
+inline constexpr int RussianPictures = WordsPerList; // pictures 1..12
+inline constexpr int CherokeeFirstPicture = 11; // pictures 11..22
+inline constexpr int CherokeeLastPicture = CherokeeFirstPicture + WordsPerList - 1;
+
+// A place counted round the twelve words of a list: 12 is the first word again, -1 the last.
+constexpr int withinList(int place)
+{
+    return ((place % WordsPerList) + WordsPerList) % WordsPerList;
+}
+
 // The word of Russian picture n in a spoken text language is id n + that language's offset, by
 // language code English to Italian.
 inline constexpr std::array<int, 5> TranslationOffset = {100, 112, 124, 136, 148};
