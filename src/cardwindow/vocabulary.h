@@ -114,11 +114,15 @@ inline constexpr int Redraw = 51;
 } // namespace Text14
 
 // The mode tag. MAKE LIST starts a new list whenever it does not find List here.
+// NEXT WORD writes the same 5 on its way to a Russian card. The register can give 5 both meanings
+// because that mark lasts only within the click: every Russian path (shuffled or not) puts Normal
+// back before NEXT WORD ends, so MAKE LIST never meets it. The second name says what NEXT WORD
+// means by the write.
 namespace Text16
 {
 inline constexpr int Normal = 1;
-inline constexpr int RussianCard = 5; // NEXT WORD on its way to a Russian card
 inline constexpr int List = 5; // a list is under way, and after EXIT LIST
+inline constexpr int RussianCard = List; // NEXT WORD on its way to a Russian card
 inline constexpr int Mark = 9; // a passing mark of NEXT WORD and the right button
 } // namespace Text16
 

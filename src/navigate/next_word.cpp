@@ -25,17 +25,15 @@ constexpr CardTable TextCards = {{
 }};
 // clang-format on
 
-// One-letter marks of the text languages, by code 0..4 (Morse Code has none).
-constexpr std::array<std::string_view, 5> LanguageLetters = {"E", "G", "S", "F", "I"};
-
 constexpr Size WorkingWindow {12000, 9000};
 constexpr double WordFontSize = 36;
 constexpr int CardImageHeight = 6000;
 
 void setLanguageLetter(Label &label, int code)
 {
-    if (code >= 0 && code < static_cast<int>(LanguageLetters.size()))
-        label.setCaption(std::string(LanguageLetters[static_cast<std::size_t>(code)]));
+    // A language without a letter leaves the label as it is.
+    if (code >= 0 && code < LanguageCount && !Languages[static_cast<std::size_t>(code)].letter.empty())
+        label.setCaption(std::string(Languages[static_cast<std::size_t>(code)].letter));
 }
 
 // The translation that follows the one NEXT WORD shows now. After the twelfth word of a text
@@ -46,8 +44,8 @@ double followingTranslation(const frmDUseFlash &w, double previousLearnId, doubl
     using F = frmDUseFlash;
     double t = F::num(w.Text3) + w.wordNo - 1;
     if (F::num(w.Text21) == Text21::Timer)
-        t = w.learnLangV == MorseCode ? previousLearnId - 12 : previousSpeakId;
-    if (w.learnLangV != MorseCode && t == F::num(w.Text3) + 11)
+        t = w.learnLangV == MorseCode ? previousLearnId - MorseCodeOffset : previousSpeakId;
+    if (w.learnLangV != MorseCode && t == F::num(w.Text3) + WordsPerList - 1)
         t = F::num(w.Text3);
     return t + 1;
 }

@@ -58,7 +58,7 @@ void frmDUseFlash::rightButtonMorseCodePath()
 {
     learnId = num(Text22);
     // At the end of its cycle Morse Code goes back to the first letter.
-    if (num(Text17) == 12)
+    if (num(Text17) == WordsPerList)
         put(Text17, 1);
     if (speakId == FirstMorseCodeId) {
         stepNo = 1;
@@ -107,7 +107,7 @@ void frmDUseFlash::rightButtonCherokeePath()
     cardPos = num(Text5);
     Label7.top = Picture1.top + 1600;
     cDoPrint();
-    if (cherPicNo < 11)
+    if (cherPicNo < CherokeeFirstPicture)
         speakId = FirstNameId;
     Label7.enabled = true;
     Label7.visible = true;

@@ -51,7 +51,7 @@ void frmDUseFlash::tabRussianPath()
     // goes back to picture 1, whose French word rDoPrint then shows.
     if (speakLangV == French) {
         speakId = picNo + FrenchOffset;
-        if (picNo > 12)
+        if (picNo > RussianPictures)
             picNo = 1;
     }
     // The picture number follows the timer and BACK, not wordNo, so it can pass the twelfth

@@ -157,7 +157,7 @@ void frmDUseFlash::keepPair()
 void frmDUseFlash::chooseTranslation()
 {
     // Keep the translation inside the known list.
-    if (speakId == speakFirstV + 12)
+    if (speakId == speakFirstV + WordsPerList)
         speakId = speakFirstV;
     if (speakId < speakFirstV) {
         speakId = num(Text3) + wordNo + listOffset - 1;
@@ -168,16 +168,15 @@ void frmDUseFlash::chooseTranslation()
     const bool timer = num(Text21) == Text21::Timer;
     if (speakLangV == MorseCode && timer) {
         learnId = num(Text22);
-        speakId = learnId - 12;
+        speakId = learnId - MorseCodeOffset;
     }
     if (!timer && learnLangV == MorseCode && num(Text21) != Text21::Back) {
-        // A Morse code is its letter's id plus 12.
         speakId = nextSpeakId - 1;
-        learnId = speakId + 12;
+        learnId = speakId + MorseCodeOffset;
     }
     if (timer && Check1.value == 1) {
         speakId = speakFirstV + tickNo;
-        if (tickNo == 12) {
+        if (tickNo == WordsPerList) {
             // The timer's cycle is over: back to the first words.
             speakId = num(Text3);
             learnId = num(Text8);

@@ -47,7 +47,7 @@ void frmDUseFlash::rDoPrint()
     if (!showTranslation) {
         Label7.visible = false;
     } else if (learnLangV == Russian && hasPictureWords(speakLangV)) {
-        speakId = picNo + TranslationOffset[static_cast<std::size_t>(int(speakLangV))];
+        speakId = picNo + translationOffset(speakLangV);
         Label7.setCaption(text(speakId));
     }
 
