@@ -25,6 +25,9 @@ enum Language : int {
     MorseCode = 7,
 };
 
+// How many languages there are: one past the last code.
+inline constexpr int LanguageCount = MorseCode + 1;
+
 // A register reads as a double; a code compares with it as the number it is. (Comparing a double
 // with an enumeration directly is deprecated.) Form variables, being whole numbers, compare as they
 // are.
@@ -39,6 +42,35 @@ requires std::is_floating_point_v<T>
 constexpr bool operator<(T value, Language code)
 {
     return value < static_cast<int>(code);
+}
+
+// The families of languages the handlers tell apart, each rule written once. They take a register's
+// double or a form variable as it is, so a code between or beyond the enumerators falls where the
+// comparison puts it.
+
+// The text languages: their cards are words of the catalogue, shown with a translation.
+constexpr bool isTextLanguage(double code)
+{
+    return code < Russian;
+}
+
+// The languages whose cards carry a word: the text languages and Russian (a picture and its word).
+constexpr bool isWordLanguage(double code)
+{
+    return isTextLanguage(code) || code < Cherokee;
+}
+
+// The languages whose cards are drawn as text: the text languages and Morse Code.
+constexpr bool isDrawnAsText(double code)
+{
+    return isTextLanguage(code) || code == MorseCode;
+}
+
+// A known language with a word for each Russian picture: a text language code, an index of the
+// translation offsets.
+constexpr bool hasPictureWords(double code)
+{
+    return code >= static_cast<int>(English) && isTextLanguage(code);
 }
 
 // The hold tag. While MAKE LIST makes a list it holds the list length instead, which the card
@@ -82,11 +114,15 @@ inline constexpr int Redraw = 51;
 } // namespace Text14
 
 // The mode tag. MAKE LIST starts a new list whenever it does not find List here.
+// NEXT WORD writes the same 5 on its way to a Russian card. The register can give 5 both meanings
+// because that mark lasts only within the click: every Russian path (shuffled or not) puts Normal
+// back before NEXT WORD ends, so MAKE LIST never meets it. The second name says what NEXT WORD
+// means by the write.
 namespace Text16
 {
 inline constexpr int Normal = 1;
-inline constexpr int RussianCard = 5; // NEXT WORD on its way to a Russian card
 inline constexpr int List = 5; // a list is under way, and after EXIT LIST
+inline constexpr int RussianCard = List; // NEXT WORD on its way to a Russian card
 inline constexpr int Mark = 9; // a passing mark of NEXT WORD and the right button
 } // namespace Text16
 

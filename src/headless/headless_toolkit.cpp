@@ -12,13 +12,6 @@
 namespace ct
 {
 
-namespace
-{
-
-constexpr int TwipsPerPixel = 15;
-
-} // namespace
-
 HeadlessToolkit::HeadlessToolkit(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) { }
 
 Size HeadlessToolkit::textSize(const Font &font, std::string_view text)

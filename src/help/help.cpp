@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -11,10 +12,9 @@ namespace ct
 namespace
 {
 
-// The help page of each help code: 0..7 the language pages by language code, 8 the program's
-// own instructions.
+// The language page of each language code.
 // clang-format off
-constexpr std::array<std::string_view, 9> HelpFiles = {
+constexpr std::array<std::string_view, LanguageCount> LanguagePages = {
     "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\English\\EngPro.rtf",
     "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\German\\GermPro.rtf",
     "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Spanish\\SpanPro.rtf",
@@ -23,11 +23,15 @@ constexpr std::array<std::string_view, 9> HelpFiles = {
     "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Russian\\RussPro.rtf",
     "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Cherokee\\CherPro.rtf",
     "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Morse\\MorsPro.rtf",
-    "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Instructions\\User.rtf",
 };
 // clang-format on
+static_assert(std::ranges::none_of(LanguagePages, [](std::string_view page) { return page.empty(); }), "every language has its page");
 
-constexpr int ProgramHelp = 8;
+constexpr std::string_view ProgramPage = "C:\\Program Files\\QuillmarkDemo\\HelpDemo\\HelpFiles\\Instructions\\User.rtf";
+
+// The help code of the program's own instructions is one past the last language code, so no
+// language ever opens them as its page; a register holding that code asks for them all the same.
+constexpr int ProgramHelp = LanguageCount;
 
 } // namespace
 
@@ -49,8 +53,10 @@ void frmDUseFlash::cmdOpenItem_Click()
 
     // The viewer only ever displays the page; it never edits it, so there is no property to clear
     // before loading.
-    if (code >= 0 && code <= ProgramHelp)
-        RichTextBox1.loadFile(std::string(HelpFiles[static_cast<std::size_t>(code)]));
+    if (code == ProgramHelp)
+        RichTextBox1.loadFile(std::string(ProgramPage));
+    else if (code >= 0 && code < LanguageCount)
+        RichTextBox1.loadFile(std::string(LanguagePages[static_cast<std::size_t>(code)]));
     RichTextBox1.visible = true;
 }
 

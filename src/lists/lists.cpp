@@ -46,21 +46,12 @@ constexpr CardTable CherokeeListCards = {{
 }};
 // clang-format on
 
-constexpr int WordsPerList = 12;
 constexpr int RussianLastListPicture = 10; // a Russian list may reach picture 10
-constexpr int CherokeeFirstPicture = 11;
-constexpr int CherokeeLastPicture = 22;
-constexpr int CherokeeListLimit = 23; // the length check lets a list reach this number
+constexpr int CherokeeListLimit = CherokeeLastPicture + 1; // the length check lets a list reach this number
 
 const char *const CountPrompt = "How Many Words for This List?";
 const char *const CountTitle = "MAKE LIST";
 const char *const TooLongMessage = "Listcount exceeds end of list. Please exit list and try again";
-
-// Counts round the twelve words of a list: position 12 is the first word again, -1 the last.
-int withinTwelve(int position)
-{
-    return ((position % WordsPerList) + WordsPerList) % WordsPerList;
-}
 
 // NEXT WORD copies the learned list's first id into learnFirstV on every click, and that first
 // id (Text8) is never 0; nothing else writes learnFirstV. So 0 there means no NEXT WORD click has
@@ -185,7 +176,7 @@ void frmDUseFlash::cmdListn_Click()
     if (learnCode == Cherokee) {
         cherokeeListStep(listJustMade);
         listStepEnd();
-    } else if (learnCode < Russian || learnCode == MorseCode) {
+    } else if (isDrawnAsText(learnCode)) {
         textListStep(listJustMade);
         listStepEnd();
     } else if (learnCode == Russian) {
@@ -198,7 +189,7 @@ void frmDUseFlash::cmdListn_Click()
 // length; false when the answer makes no list.
 bool frmDUseFlash::startList()
 {
-    if (learnLangV < Russian || learnLangV == MorseCode) {
+    if (isDrawnAsText(learnLangV)) {
         learnId = num(Text22);
         listBaseId = learnId;
         listBaseSpeakId = num(Text19);
@@ -275,13 +266,13 @@ void frmDUseFlash::textListStep(bool listJustMade)
     nextSpeakId = listBaseSpeakId + listOffset;
     learnId = listBaseId + listOffset;
 
-    if (num(Text8) + 12 < listCount + listBaseId) {
+    if (num(Text8) + WordsPerList < listCount + listBaseId) {
         toolkit.messageBox(TooLongMessage);
-        if (learnId == num(Text8) + 12) {
+        if (learnId == num(Text8) + WordsPerList) {
             learnId = num(Text8);
             speakId = num(Text3);
         }
-        if (num(Text2) < Russian)
+        if (isTextLanguage(num(Text2)))
             cmdListn.enabled = false;
         wordNo = 1;
         stepNo = 1;
@@ -298,7 +289,7 @@ void frmDUseFlash::textListStep(bool listJustMade)
     // A position past the twelfth word (a long Morse Code list, which keeps its button, or a
     // cycle position moved on by a catch-up) counts round the list, so word and translation stay
     // a pair of the two lists.
-    const int position = withinTwelve(wordNo + listOffset - 1);
+    const int position = withinList(wordNo + listOffset - 1);
     put(Text19, num(Text3) + position);
     put(Text22, num(Text8) + position);
     nextSpeakId = num(Text19);
@@ -334,7 +325,7 @@ void frmDUseFlash::russianListStep(bool listJustMade)
         speakId = listBaseSpeakId + 1;
     }
     // A picture number past the twelve pictures counts round them.
-    picNo = 1 + withinTwelve(picNo - 1);
+    picNo = 1 + withinList(picNo - 1);
 
     markListStep();
 

@@ -15,8 +15,6 @@ namespace ct
 namespace
 {
 
-constexpr int WordsPerList = 12;
-
 // Where BACK puts the card and its labels, by cardPos 1..6.
 // clang-format off
 constexpr CardTable TextCards = {{

@@ -25,19 +25,15 @@ constexpr CardTable TextCards = {{
 }};
 // clang-format on
 
-// One-letter marks of the text languages, by code 0..4 (Morse Code has none).
-constexpr std::array<std::string_view, 5> LanguageLetters = {"E", "G", "S", "F", "I"};
-
-constexpr int CycleLength = 12;
-
 constexpr Size WorkingWindow {12000, 9000};
 constexpr double WordFontSize = 36;
 constexpr int CardImageHeight = 6000;
 
 void setLanguageLetter(Label &label, int code)
 {
-    if (code >= 0 && code < static_cast<int>(LanguageLetters.size()))
-        label.setCaption(std::string(LanguageLetters[static_cast<std::size_t>(code)]));
+    // A language without a letter leaves the label as it is.
+    if (code >= 0 && code < LanguageCount && !Languages[static_cast<std::size_t>(code)].letter.empty())
+        label.setCaption(std::string(Languages[static_cast<std::size_t>(code)].letter));
 }
 
 // The translation that follows the one NEXT WORD shows now. After the twelfth word of a text
@@ -48,8 +44,8 @@ double followingTranslation(const frmDUseFlash &w, double previousLearnId, doubl
     using F = frmDUseFlash;
     double t = F::num(w.Text3) + w.wordNo - 1;
     if (F::num(w.Text21) == Text21::Timer)
-        t = w.learnLangV == MorseCode ? previousLearnId - 12 : previousSpeakId;
-    if (w.learnLangV != MorseCode && t == F::num(w.Text3) + 11)
+        t = w.learnLangV == MorseCode ? previousLearnId - MorseCodeOffset : previousSpeakId;
+    if (w.learnLangV != MorseCode && t == F::num(w.Text3) + WordsPerList - 1)
         t = F::num(w.Text3);
     return t + 1;
 }
@@ -71,8 +67,8 @@ void frmDUseFlash::cmdNextL_Click()
     // After the twelfth word the cycle starts again. The catch-up after PAUSE adds the ticks to
     // wordNo and can take it past 12; it then counts round the cycle, so this click still shows
     // a word of the list.
-    if (wordNo >= CycleLength)
-        wordNo = wordNo % CycleLength;
+    if (wordNo >= WordsPerList)
+        wordNo = wordNo % WordsPerList;
     wordNo = wordNo + 1;
     clickNo = clickNo + 1;
     put(Text16, Text16::Normal);
@@ -119,7 +115,7 @@ void frmDUseFlash::nextWordControls()
 
     if (learnLangV == Cherokee)
         cmdTabber.toolTip = "Tabs 5 Syllables per click";
-    else if (learnLangV < Cherokee)
+    else if (isWordLanguage(learnLangV))
         cmdTabber.toolTip = "Skips 30 Words per click";
 
     cmdTabber.enabled = true;
@@ -248,7 +244,7 @@ void frmDUseFlash::nextWordEpilogue()
 
     // The card routine runs once more; without SHOW TRANSLATION the translation label stays
     // hidden but holds the translation, ready for the right button.
-    if (learnLangV < Russian || learnLangV == MorseCode) {
+    if (isDrawnAsText(learnLangV)) {
         put(Text14, Text14::Redraw);
         DoPrint();
     }

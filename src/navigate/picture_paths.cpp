@@ -33,8 +33,8 @@ constexpr CardTable CherokeeCards = {{
 // clang-format on
 
 // The last word of the English list, "HE": after it the Russian list starts again.
-constexpr int LastEnglishWord = 112;
-constexpr int PastLastNameId = FirstNameId + 12;
+constexpr int LastEnglishWord = FirstWordId + WordsPerList - 1;
+constexpr int PastLastNameId = FirstNameId + WordsPerList;
 
 } // namespace
 

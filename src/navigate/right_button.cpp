@@ -34,7 +34,7 @@ void frmDUseFlash::cmdNextL_MouseDown(int button)
         const double learnCode = num(Text2);
         if (learnCode == MorseCode)
             rightButtonMorseCodePath();
-        else if (learnCode < Russian)
+        else if (isTextLanguage(learnCode))
             rightButtonTextPath();
         else if (learnCode == Russian)
             rightButtonRussianPath();
@@ -58,7 +58,7 @@ void frmDUseFlash::rightButtonMorseCodePath()
 {
     learnId = num(Text22);
     // At the end of its cycle Morse Code goes back to the first letter.
-    if (num(Text17) == 12)
+    if (num(Text17) == WordsPerList)
         put(Text17, 1);
     if (speakId == FirstMorseCodeId) {
         stepNo = 1;
@@ -107,7 +107,7 @@ void frmDUseFlash::rightButtonCherokeePath()
     cardPos = num(Text5);
     Label7.top = Picture1.top + 1600;
     cDoPrint();
-    if (cherPicNo < 11)
+    if (cherPicNo < CherokeeFirstPicture)
         speakId = FirstNameId;
     Label7.enabled = true;
     Label7.visible = true;

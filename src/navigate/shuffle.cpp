@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardwindow/frmDUseFlash.h"
 
+#include "resources/catalogue.h"
+
 namespace ct
 {
 
@@ -30,8 +32,6 @@ constexpr CardTable CherokeeShuffleCards = {{
     {.picture = Place{6100, 2900}},
 }};
 // clang-format on
-
-constexpr int WordsPerList = 12;
 
 } // namespace
 

@@ -14,9 +14,6 @@ namespace ct
 namespace
 {
 
-constexpr int CycleLength = 12;
-constexpr int RussianPictures = 12;
-
 } // namespace
 
 void frmDUseFlash::cmdTabber_MouseDown(int /*button*/)
@@ -44,7 +41,7 @@ void frmDUseFlash::tabRussianPath()
     speakId += 3;
     wordNo += 3;
     // End of the cycle.
-    if (wordNo >= CycleLength) {
+    if (wordNo >= WordsPerList) {
         picNo = 1;
         speakId = num(Text3);
         wordNo = 1;
@@ -54,7 +51,7 @@ void frmDUseFlash::tabRussianPath()
     // goes back to picture 1, whose French word rDoPrint then shows.
     if (speakLangV == French) {
         speakId = picNo + FrenchOffset;
-        if (picNo > 12)
+        if (picNo > RussianPictures)
             picNo = 1;
     }
     // The picture number follows the timer and BACK, not wordNo, so it can pass the twelfth
@@ -88,7 +85,7 @@ void frmDUseFlash::tabCherokeePath()
     put(Text17, num(Text17) + 3);
     put(Text21, num(Text17));
     // End of the cycle.
-    if (wordNo >= CycleLength) {
+    if (wordNo >= WordsPerList) {
         cherPicNo = num(Text8);
         speakId = num(Text3);
         put(Text18, num(Text3));
@@ -110,7 +107,7 @@ void frmDUseFlash::tabTextPath()
 {
     learnId = num(Text22);
     speakId = num(Text19);
-    if (learnLangV < Russian) {
+    if (isTextLanguage(learnLangV)) {
         learnId += 3;
         speakId += 3;
         wordNo += 3;
@@ -123,9 +120,9 @@ void frmDUseFlash::tabTextPath()
         learnId += 2;
         speakId += 2;
         if (learnId > LastMorseCodeId) {
-            learnId -= 12;
-            speakId -= 12;
-            wordNo -= 12;
+            learnId -= WordsPerList;
+            speakId -= WordsPerList;
+            wordNo -= WordsPerList;
             put(Text17, 0);
         }
         wordNo += 3;
@@ -138,7 +135,7 @@ void frmDUseFlash::tabTextPath()
     put(Text19, speakId);
     put(Text22, learnId);
     // End of the cycle, text languages.
-    if (learnLangV < Russian && wordNo >= CycleLength) {
+    if (isTextLanguage(learnLangV) && wordNo >= WordsPerList) {
         learnId = num(Text8);
         speakId = num(Text3);
         Label1.setCaption(text(learnId));
@@ -149,7 +146,7 @@ void frmDUseFlash::tabTextPath()
         put(Text22, num(Text8));
         wordNo = 0;
     }
-    if (learnLangV == MorseCode && wordNo >= CycleLength)
+    if (learnLangV == MorseCode && wordNo >= WordsPerList)
         tabMorseCodeCycleEnd();
     // Brings the position back to 1 after either wrap.
     if (num(Text17) > wordNo)

@@ -10,7 +10,10 @@
 namespace ct
 {
 
-// Sizes and positions are in twips (1/1440 inch).
+// Sizes and positions are in twips (1/1440 inch), 15 to a device-independent pixel (96 dots per
+// inch).
+inline constexpr int TwipsPerPixel = 15;
+
 struct Size {
     int width = 0;
     int height = 0;

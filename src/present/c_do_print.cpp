@@ -22,8 +22,8 @@ constexpr CardTable CherokeeCards = {{
 }};
 // clang-format on
 
-constexpr int FirstPicture = 11;
-constexpr int PastLastPicture = 23;
+constexpr int FirstPicture = CherokeeFirstPicture;
+constexpr int PastLastPicture = CherokeeLastPicture + 1;
 // The name sits this far below the top of the picture.
 constexpr int NameBelowPicture = 1500;
 

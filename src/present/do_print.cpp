@@ -31,14 +31,7 @@ constexpr CardTable TranslationOnSameCard = {{
 }};
 // clang-format on
 
-constexpr int EndOfMorseCycle = 12; // Text17
-constexpr int WordsPerList = 12;
-
-// A place counted round the twelve words of a list: 12 is the first word again, -1 the last.
-int withinTwelve(int place)
-{
-    return ((place % WordsPerList) + WordsPerList) % WordsPerList;
-}
+constexpr int EndOfMorseCycle = WordsPerList; // Text17
 
 } // namespace
 
@@ -51,7 +44,7 @@ void frmDUseFlash::DoPrint()
 
     // No word list starts below 101; an id still unset shows the first word.
     Label7.setAutoSize(true);
-    if (learnLangV < Cherokee && speakId <= FirstWordId)
+    if (isWordLanguage(learnLangV) && speakId <= FirstWordId)
         speakId = FirstWordId;
     if (learnId <= FirstWordId)
         learnId = FirstWordId;
@@ -156,7 +149,7 @@ void frmDUseFlash::followMorseCycle()
 void frmDUseFlash::keepPair()
 {
     const Integer first = num(Text8);
-    const int place = withinTwelve(learnId - first);
+    const int place = withinList(learnId - first);
     learnId = first + place;
     speakId = num(Text3) + place;
 }
@@ -164,7 +157,7 @@ void frmDUseFlash::keepPair()
 void frmDUseFlash::chooseTranslation()
 {
     // Keep the translation inside the known list.
-    if (speakId == speakFirstV + 12)
+    if (speakId == speakFirstV + WordsPerList)
         speakId = speakFirstV;
     if (speakId < speakFirstV) {
         speakId = num(Text3) + wordNo + listOffset - 1;
@@ -175,16 +168,15 @@ void frmDUseFlash::chooseTranslation()
     const bool timer = num(Text21) == Text21::Timer;
     if (speakLangV == MorseCode && timer) {
         learnId = num(Text22);
-        speakId = learnId - 12;
+        speakId = learnId - MorseCodeOffset;
     }
     if (!timer && learnLangV == MorseCode && num(Text21) != Text21::Back) {
-        // A Morse code is its letter's id plus 12.
         speakId = nextSpeakId - 1;
-        learnId = speakId + 12;
+        learnId = speakId + MorseCodeOffset;
     }
     if (timer && Check1.value == 1) {
         speakId = speakFirstV + tickNo;
-        if (tickNo == 12) {
+        if (tickNo == WordsPerList) {
             // The timer's cycle is over: back to the first words.
             speakId = num(Text3);
             learnId = num(Text8);

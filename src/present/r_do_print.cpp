@@ -22,7 +22,7 @@ constexpr CardTable RussianCards = {{
 }};
 // clang-format on
 
-constexpr int PastLastPicture = 13;
+constexpr int PastLastPicture = RussianPictures + 1;
 
 } // namespace
 
@@ -46,8 +46,8 @@ void frmDUseFlash::rDoPrint()
 
     if (!showTranslation) {
         Label7.visible = false;
-    } else if (learnLangV == Russian && speakLangV >= English && speakLangV <= Italian) {
-        speakId = picNo + TranslationOffset[static_cast<std::size_t>(int(speakLangV))];
+    } else if (learnLangV == Russian && hasPictureWords(speakLangV)) {
+        speakId = picNo + translationOffset(speakLangV);
         Label7.setCaption(text(speakId));
     }
 

@@ -25,8 +25,6 @@ class QFont;
 namespace ct
 {
 
-// 15 twips to a device-independent pixel.
-inline constexpr int TwipsPerPixel = 15;
 int toPixels(int twips);
 
 // The Qt font for a font the program names. The program's families are Windows fonts; where such

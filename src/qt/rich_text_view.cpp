@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 #include "platform/rtf.h"
+#include "platform/toolkit.h"
 #include "qt/clean_text.h"
 
 #include <QByteArray>
@@ -30,8 +31,11 @@ namespace ct
 namespace
 {
 
-// Twips to the document's pixels at 96 dots per inch.
-constexpr double TwipsPerPixel = 15.0;
+// Twips to the document's pixels, which may be fractional.
+constexpr double documentPixels(int twips)
+{
+    return twips / static_cast<double>(TwipsPerPixel);
+}
 
 Qt::Alignment toQt(RtfAlignment alignment)
 {
@@ -52,14 +56,14 @@ QTextBlockFormat blockFormat(const RtfParagraph &paragraph, double listIndentWid
 {
     QTextBlockFormat format;
     format.setAlignment(toQt(paragraph.alignment));
-    format.setTopMargin(paragraph.spaceBefore / TwipsPerPixel);
-    format.setBottomMargin(paragraph.spaceAfter / TwipsPerPixel);
+    format.setTopMargin(documentPixels(paragraph.spaceBefore));
+    format.setBottomMargin(documentPixels(paragraph.spaceAfter));
     if (paragraph.bullet) {
         // The list draws the bullet in its own indent; the hanging first line is the bullet's.
-        format.setLeftMargin(std::max(0.0, paragraph.leftIndent / TwipsPerPixel - listIndentWidth));
+        format.setLeftMargin(std::max(0.0, documentPixels(paragraph.leftIndent) - listIndentWidth));
     } else {
-        format.setLeftMargin(std::max(0.0, paragraph.leftIndent / TwipsPerPixel));
-        format.setTextIndent(paragraph.firstLineIndent / TwipsPerPixel);
+        format.setLeftMargin(std::max(0.0, documentPixels(paragraph.leftIndent)));
+        format.setTextIndent(documentPixels(paragraph.firstLineIndent));
     }
     return format;
 }

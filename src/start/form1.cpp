@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "start/form1.h"
 
+#include "resources/catalogue.h"
 #include "start/language_layout.h"
 
 #include <array>
@@ -13,35 +14,11 @@ namespace ct
 namespace
 {
 
-constexpr std::array<std::string_view, 8> LanguageNames = {"English", "German", "Spanish", "French", "Italian", "Russian", "Cherokee", "Morse Code"};
-
-struct LanguageConstants {
-    int knownFirstId;
-    int learnedFirstId;
-    int blockStart;
-    int blockLength;
-};
-
-// By language code. Russian is never the known language (OK turns it into English), so its
-// known-side id is never read.
-constexpr std::array<LanguageConstants, 8> Constants = {{
-    {101, 101, 0, 60},
-    {113, 113, 60, 64},
-    {125, 125, 124, 64},
-    {137, 137, 188, 60},
-    {149, 149, 248, 55},
-    {101, 1, 303, 67},
-    {185, 11, 370, 117},
-    {161, 173, 370, 117},
-}};
-
-constexpr int WordsPerList = 12;
-
-// A text that is exactly one of the eight names gives its code; any other text keeps the code.
+// A text that is exactly one of the languages' names gives its code; any other text keeps the code.
 void chooseLanguage(const std::string &text, Integer &code)
 {
-    for (std::size_t i = 0; i < LanguageNames.size(); ++i) {
-        if (text == LanguageNames[i]) {
+    for (std::size_t i = 0; i < Languages.size(); ++i) {
+        if (text == Languages[i].name) {
             code = static_cast<int>(i);
             return;
         }
@@ -59,8 +36,11 @@ Form1::Form1(Toolkit &tk) : toolkit(tk)
     window.font = Font {"Bitstream Vera Sans", 8.25, true};
 
     createModels(*this, LanguageLayout);
-    for (ComboBox *combo : {&cboDUlang, &cboD2Lang})
-        combo->items.assign(LanguageNames.begin(), LanguageNames.end());
+    for (ComboBox *combo : {&cboDUlang, &cboD2Lang}) {
+        combo->items.clear();
+        for (const LanguageEntry &language : Languages)
+            combo->items.emplace_back(language.name);
+    }
     cmdDRip.font = Font {"MS Sans Serif", 8.25, false};
 }
 
@@ -81,8 +61,8 @@ void Form1::cmdDRip_Click()
     if (speakCode == Cherokee && learnCode != Cherokee)
         learnCode = Cherokee;
 
-    const LanguageConstants &known = Constants[static_cast<std::size_t>(int(speakCode))];
-    const LanguageConstants &learned = Constants[static_cast<std::size_t>(int(learnCode))];
+    const LanguageEntry &known = Languages[static_cast<std::size_t>(int(speakCode))];
+    const LanguageEntry &learned = Languages[static_cast<std::size_t>(int(learnCode))];
 
     card = std::make_unique<frmDUseFlash>(toolkit, this);
     frmDUseFlash::put(card->Text1, speakCode);

@@ -33,10 +33,8 @@ constexpr CardTable RussianTickCards = {{
 }};
 // clang-format on
 
-constexpr int TicksPerCycle = 12;
-constexpr int RussianPictures = 12;
-constexpr int CherokeeFirstPicture = 11;
-constexpr int CherokeePastLastPicture = 23;
+constexpr int TicksPerCycle = WordsPerList; // a tick to each card of the cycle
+constexpr int CherokeePastLastPicture = CherokeeLastPicture + 1;
 
 // NEXT WORD copies the learned list's first id into learnFirstV on every click, and that first
 // id (Text8) is never 0; nothing else writes learnFirstV. So 0 there means no NEXT WORD click has
@@ -136,7 +134,7 @@ void frmDUseFlash::Timer1_Timer()
         tickRussianCard();
     else if (learnLangV == Cherokee)
         tickCherokeeCard();
-    else if (learnLangV < Russian || learnLangV == MorseCode)
+    else if (isDrawnAsText(learnLangV))
         tickTextCard();
 
     put(Text5, cardPos);
