@@ -5,7 +5,7 @@
 
 #include "cardwindow/frmDUseFlash.h"
 #include "headless/headless_toolkit.h"
-#include "headless/session.h"
+#include "session/session.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 // an input box), the test gives it, as no window manager runs here.
 
 #include "cardwindow/frmDUseFlash.h"
-#include "headless/session.h"
 #include "qt/control_widgets.h"
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
 #include "replay.h"
+#include "session/session.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,7 +7,7 @@
 // headless session. After every event the observable state is checked; a failing run is cut
 // down to the shortest script that still fails, so it can be replayed by hand.
 
-#include "headless/session.h"
+#include "session/session.h"
 
 #include <cstdint>
 #include <filesystem>

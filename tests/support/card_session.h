@@ -11,7 +11,7 @@
 
 #include "cardwindow/frmDUseFlash.h"
 #include "headless/headless_toolkit.h"
-#include "headless/session.h"
+#include "session/session.h"
 #include "start/form1.h"
 
 #include <filesystem>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay.h"
 
-#include "headless/session.h"
 #include "platform/numbers.h"
 #include "platform/utf8.h"
+#include "session/session.h"
 
 #include <charconv>
 #include <ios>

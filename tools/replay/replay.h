@@ -6,7 +6,7 @@
 // user events, one command a line, and prints the observable state as one JSON line per `dump`.
 // The lines are read here; what they do is the Session's.
 
-#include "headless/session.h"
+#include "session/session.h"
 
 #include <filesystem>
 #include <iosfwd>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "headless/session.h"
+#include "session/session.h"
 
 #include <nlohmann/json.hpp>
 
