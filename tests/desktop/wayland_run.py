@@ -11,6 +11,9 @@ import time
 
 import pyatspi
 
+# The same walks over the accessible tree as the by-hand check beside it.
+from a11y_tree import application, first, press
+
 
 def wait_for(what, find, proc, timeout=30.0):
     deadline = time.monotonic() + timeout
@@ -24,39 +27,8 @@ def wait_for(what, find, proc, timeout=30.0):
     sys.exit(f"FAIL: not seen within {timeout:.0f} s: {what}")
 
 
-def application(name):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def descendants(acc):
-    for child in acc:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def first(acc, role, name):
-    for a in descendants(acc):
-        if (role is None or a.getRoleName() == role) and a.name == name:
-            return a
-    return None
-
-
 def showing(acc):
     return acc is not None and acc.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def press(acc):
-    action = acc.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click"):
-            action.doAction(i)
-            return
-    action.doAction(0)
 
 
 def main():
