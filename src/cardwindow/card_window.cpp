@@ -4,7 +4,6 @@
 
 #include "cardwindow/card_layout.h"
 #include "resources/catalogue.h"
-#include "start/form1.h"
 
 #include <array>
 #include <span>
@@ -20,7 +19,7 @@ constexpr Rgb LabelDesignColour {255, 255, 128};
 
 } // namespace
 
-frmDUseFlash::frmDUseFlash(Toolkit &tk, Form1 *owner) : toolkit(tk), form1(owner)
+frmDUseFlash::frmDUseFlash(Toolkit &tk, OpeningWindow *owner) : toolkit(tk), form1(owner)
 {
     createControls();
     Slider1.onChange = [this] { Slider1_Change(); };

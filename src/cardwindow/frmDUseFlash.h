@@ -14,11 +14,11 @@
 // Handlers touch only the models below and ask the Toolkit what they need to know. After each
 // event a front end copies the models onto the screen.
 
+#include "cardwindow/card_geometry.h"
 #include "cardwindow/vocabulary.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
 #include "platform/toolkit.h"
-#include "present/card_geometry.h"
 
 #include <span>
 #include <string>
@@ -29,7 +29,16 @@
 namespace ct
 {
 
-class Form1;
+// The window that opened the card window, which EXIT unloads with it: the language window. The card
+// window knows it only by this, so the card window does not depend on the window above it.
+class OpeningWindow
+{
+public:
+    virtual void unload() = 0;
+
+protected:
+    ~OpeningWindow() = default;
+};
 
 using ControlRef = std::variant<Label *, CommandButton *, CheckBox *, PictureBox *, ImageBox *, Slider *, Timer *, RichTextBox *, Frame *>;
 using ConstControlRef = std::variant<const Label *, const CommandButton *, const CheckBox *, const PictureBox *, const ImageBox *, const Slider *,
@@ -59,7 +68,7 @@ class frmDUseFlash
 {
 public:
     // form1 may be null (tests and tools that drive the card window alone).
-    frmDUseFlash(Toolkit &toolkit, Form1 *form1);
+    frmDUseFlash(Toolkit &toolkit, OpeningWindow *form1);
     frmDUseFlash(const frmDUseFlash &) = delete;
     frmDUseFlash &operator=(const frmDUseFlash &) = delete;
 
@@ -141,7 +150,7 @@ public:
     bool unloaded = false;
 
     Toolkit &toolkit;
-    Form1 *form1;
+    OpeningWindow *form1;
 
     Window window;
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cardwindow/vocabulary.h"
+#include "resources/languages.h"
 
 #include <array>
 #include <string_view>

@@ -16,7 +16,7 @@
 namespace ct
 {
 
-class Form1
+class Form1 final : public OpeningWindow
 {
 public:
     explicit Form1(Toolkit &toolkit);
@@ -25,7 +25,7 @@ public:
     // The close box: before OK it is the only window, so the run ends.
     void closeBox();
     // EXIT in the card window unloads this window and ends the run.
-    void unload();
+    void unload() override;
     // After every event: a card window that EXIT unloaded is dropped.
     void collect();
 

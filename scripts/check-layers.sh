@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 cardtrainer developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that every include in src/ runs down the layers: each folder may include its own headers
+# and those of the folders listed for it, nothing above. Prints each include that runs back up and
+# exits 1; exits 0 when there is none.
+# Usage: check-layers.sh [SOURCE_DIR]
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}/src"
+
+# What each folder may include besides itself, from the bottom up.
+declare -A below=(
+    [platform]=""
+    [resources]="platform"
+    [cardwindow]="platform resources"
+    [present]="platform resources cardwindow"
+    [navigate]="platform resources cardwindow"
+    [lists]="platform resources cardwindow"
+    [timing]="platform resources cardwindow"
+    [help]="platform resources cardwindow"
+    [start]="platform resources cardwindow"
+    [headless]="platform"
+    [session]="platform resources cardwindow start headless"
+    [qt]="platform resources cardwindow start"
+)
+
+status=0
+while IFS= read -r file; do
+    folder=${file%%/*}
+    if [ -z "${below[$folder]+known}" ]; then
+        echo "$file: the folder $folder has no place in the layers (scripts/check-layers.sh)"
+        status=1
+        continue
+    fi
+    while IFS=: read -r line target; do
+        [ "$target" = "$folder" ] && continue
+        case " ${below[$folder]} " in
+            *" $target "*) ;;
+            *) echo "$file:$line: $folder includes $target/, which is not below it"; status=1 ;;
+        esac
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/' "$file" | sed -E 's|^([0-9]+):[^"]*"([a-z_]+)/.*|\1:\2|')
+done < <(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)
+exit $status
