@@ -249,6 +249,9 @@ private:
     void followMorseCycle();
     void chooseTranslation();
     void keepPair();
+    void showPairCentred();
+    void stepToNextCard();
+    void restartCherokeeCycle();
     void drawRussianPicture();
 
     // MAKE LIST: the first click of a list asks for its length; each step then shows one word.

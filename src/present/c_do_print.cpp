@@ -46,17 +46,8 @@ void frmDUseFlash::cDoPrint()
 
     if (cherPicNo < FirstPicture)
         cherPicNo = FirstPicture;
-    if (cherPicNo == PastLastPicture) {
-        // The whole Cherokee cycle starts again.
-        backRun = 0;
-        stepNo = 0;
-        tickNo = 0;
-        wordNo = 1;
-        cherPicNo = FirstPicture;
-        put(Text13, FirstPicture);
-        put(Text17, FirstPicture);
-        put(Text22, FirstPicture);
-    }
+    if (cherPicNo == PastLastPicture)
+        restartCherokeeCycle();
 
     // After PAUSE manual stepping goes on from where the timer stopped. The right button shows
     // the name of the picture on the card and leaves the picture where it is; the mark of PAUSE
@@ -89,6 +80,19 @@ void frmDUseFlash::cDoPrint()
 
     put(Text19, speakId);
     put(Text22, cherPicNo);
+}
+
+// Past the last picture the whole Cherokee cycle starts again at the first.
+void frmDUseFlash::restartCherokeeCycle()
+{
+    backRun = 0;
+    stepNo = 0;
+    tickNo = 0;
+    wordNo = 1;
+    cherPicNo = FirstPicture;
+    put(Text13, FirstPicture);
+    put(Text17, FirstPicture);
+    put(Text22, FirstPicture);
 }
 
 } // namespace ct

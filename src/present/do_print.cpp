@@ -82,19 +82,8 @@ void frmDUseFlash::DoPrint()
         learnId = wordShown;
     keepPair();
 
-    Label7.setCaption(text(speakId));
-    Label1.setCaption(text(learnId));
-
-    // The word stands centred over its translation.
-    halfW = wholeHalf(Label7.width);
-    midX = halfW + Label7.left;
-    Label1.left = midX - wholeHalf(Label1.width);
-
-    if (num(Text7) == Text7::NextCard) {
-        cardPos = cardPos + 1;
-        if (cardPos == 7)
-            cardPos = 1;
-    }
+    showPairCentred();
+    stepToNextCard();
 
     Label1.visible = true;
     if (Check1.value == 1)
@@ -104,6 +93,26 @@ void frmDUseFlash::DoPrint()
     put(Text19, speakId);
     put(Text22, learnId);
     put(Text18, speakId);
+}
+
+// The word and its translation in their labels, the word standing centred over its translation.
+void frmDUseFlash::showPairCentred()
+{
+    Label7.setCaption(text(speakId));
+    Label1.setCaption(text(learnId));
+    halfW = wholeHalf(Label7.width);
+    midX = halfW + Label7.left;
+    Label1.left = midX - wholeHalf(Label1.width);
+}
+
+// NEXT WORD draws its next card one place on, round the six.
+void frmDUseFlash::stepToNextCard()
+{
+    if (num(Text7) == Text7::NextCard) {
+        cardPos = cardPos + 1;
+        if (cardPos == 7)
+            cardPos = 1;
+    }
 }
 
 // After PAUSE manual stepping goes on from where the timer stopped.
