@@ -62,6 +62,59 @@ std::optional<std::vector<std::string_view>> installParts(const std::filesystem:
     return parts;
 }
 
+// The leading components that exist exactly as spelled, found from the full path down, one stat
+// each (a path spelled as on disk costs one); mapped is left at the folder they reach.
+std::size_t exactLeadingParts(const std::filesystem::path &dataDir, const std::vector<std::string_view> &parts, std::filesystem::path &mapped)
+{
+    for (std::size_t exact = parts.size();; --exact) {
+        mapped = dataDir;
+        for (std::size_t i = 0; i < exact; ++i)
+            mapped /= std::string(parts[i]);
+        std::error_code ec;
+        if (exact == 0 || std::filesystem::exists(mapped, ec))
+            return exact;
+    }
+}
+
+// The entry of folder that is part in any case, preferring the exact spelling; part itself when
+// no entry matches.
+std::string entryIgnoringCase(const std::filesystem::path &folder, std::string_view part)
+{
+    std::string chosen(part);
+    // Plain readdir: a directory_iterator builds a full path for every entry, which made
+    // this scan the dearest step of a picture load.
+    if (DIR *dir = opendir(folder.c_str())) {
+        while (const dirent *e = readdir(dir)) {
+            const std::string_view entry = e->d_name;
+            if (entry == part) {
+                chosen = entry;
+                break;
+            }
+            if (equalsIgnoringCase(entry, part))
+                chosen = entry;
+        }
+        closedir(dir);
+    }
+    return chosen;
+}
+
+// How one component is spelled in folder, the cheapest looks first.
+std::string componentOnDisk(const std::filesystem::path &folder, std::string_view part, bool tryAsSpelled)
+{
+    std::error_code ec;
+    if (tryAsSpelled && std::filesystem::exists(folder / std::string(part), ec))
+        return std::string(part);
+    // The shipped files are spelled in one case ("7.JPG") while the timer asks for "7.jpg":
+    // try the all-upper and all-lower spellings before reading the whole folder.
+    for (const auto convert : {asciiUpper, asciiLower}) {
+        std::string variant(part);
+        std::transform(variant.begin(), variant.end(), variant.begin(), convert);
+        if (variant != part && std::filesystem::exists(folder / variant, ec))
+            return variant;
+    }
+    return entryIgnoringCase(folder, part);
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> exactInstallPath(const std::filesystem::path &dataDir, std::string_view installPath)
@@ -84,58 +137,12 @@ std::optional<std::filesystem::path> mapInstallPath(const std::filesystem::path 
         return std::nullopt;
     const std::vector<std::string_view> &parts = *checked;
     // Every picture load comes here, so spare the file system: the leading components that exist
-    // exactly as spelled are found from the full path down, one stat each (a path spelled as on
-    // disk costs one), and only the rest are matched one by one.
-    std::size_t exact = parts.size();
+    // exactly as spelled are found first, and only the rest are matched one by one.
     std::filesystem::path mapped;
-    for (;; --exact) {
-        mapped = dataDir;
-        for (std::size_t i = 0; i < exact; ++i)
-            mapped /= std::string(parts[i]);
-        std::error_code ec;
-        if (exact == 0 || std::filesystem::exists(mapped, ec))
-            break;
-    }
+    const std::size_t exact = exactLeadingParts(dataDir, parts, mapped);
     for (std::size_t i = exact; i < parts.size(); ++i) {
-        const std::string_view part = parts[i];
-        std::string chosen(part);
-        std::error_code ec;
         // The first component after the exact ones is already known to be missing as spelled.
-        if (i != exact && std::filesystem::exists(mapped / chosen, ec)) {
-            mapped /= chosen;
-            continue;
-        }
-        // The shipped files are spelled in one case ("7.JPG") while the timer asks for "7.jpg":
-        // try the all-upper and all-lower spellings before reading the whole folder.
-        bool found = false;
-        for (const auto convert : {asciiUpper, asciiLower}) {
-            std::string variant(part);
-            std::transform(variant.begin(), variant.end(), variant.begin(), convert);
-            if (variant != part && std::filesystem::exists(mapped / variant, ec)) {
-                chosen = std::move(variant);
-                found = true;
-                break;
-            }
-        }
-        if (found) {
-            mapped /= chosen;
-            continue;
-        }
-        // Plain readdir: a directory_iterator builds a full path for every entry, which made
-        // this scan the dearest step of a picture load.
-        if (DIR *dir = opendir(mapped.c_str())) {
-            while (const dirent *e = readdir(dir)) {
-                const std::string_view entry = e->d_name;
-                if (entry == part) {
-                    chosen = entry;
-                    break;
-                }
-                if (equalsIgnoringCase(entry, part))
-                    chosen = entry;
-            }
-            closedir(dir);
-        }
-        mapped /= chosen;
+        mapped /= componentOnDisk(mapped, parts[i], i != exact);
     }
     return mapped;
 }

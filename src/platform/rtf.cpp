@@ -378,7 +378,6 @@ private:
     void apply(std::string_view word, bool hasParameter, int parameter)
     {
         GroupState &state = top();
-        const bool on = !hasParameter || parameter != 0;
         switch (state.destination) {
         case Destination::Skip:
             return;
@@ -394,10 +393,20 @@ private:
             break;
         }
 
+        if (textWord(state, word, parameter))
+            return;
+        if (characterFormatWord(state, word, hasParameter, parameter))
+            return;
+        paragraphFormatWord(state, word, parameter);
+    }
+
+    // Words that put characters into the text, or say how the next ones are read; true when taken.
+    bool textWord(GroupState &state, std::string_view word, int parameter)
+    {
         for (const NamedCharacter &named : NamedCharacters) {
             if (word == named.word) {
                 text(named.character);
-                return;
+                return true;
             }
         }
         if (word == "par" || word == "sect" || word == "page" || word == "row") {
@@ -410,10 +419,18 @@ private:
             state.unicodeSkip = std::clamp(parameter, 0, MaxUnicodeSkip);
         } else if (word == "ansicpg") {
             m_codePage = parameter;
-        } else if (word == "plain") {
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Words that set the look of the characters that follow; true when taken.
+    static bool characterFormatWord(GroupState &state, std::string_view word, bool hasParameter, int parameter)
+    {
+        const bool on = !hasParameter || parameter != 0;
+        if (word == "plain") {
             state.resetCharacter();
-        } else if (word == "pard") {
-            state.resetParagraph();
         } else if (word == "b") {
             state.bold = on;
         } else if (word == "i") {
@@ -426,6 +443,17 @@ private:
             state.halfPoints = hasParameter && parameter > 0 ? std::clamp(parameter, 2, 800) : DefaultHalfPoints;
         } else if (word == "cf") {
             state.colourIndex = parameter;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Words that set the alignment, indents and spacing of the paragraph.
+    static void paragraphFormatWord(GroupState &state, std::string_view word, int parameter)
+    {
+        if (word == "pard") {
+            state.resetParagraph();
         } else if (word == "ql") {
             state.alignment = RtfAlignment::Left;
         } else if (word == "qc") {

@@ -162,32 +162,23 @@ bool set(Session &session, std::string_view args)
     return session.setVariable(name, *number);
 }
 
-} // namespace
-
-bool runCommand(Session &session, std::string_view line, std::ostream &out)
+// A command takes a fixed number of arguments.
+void expectArgs(const std::vector<std::string_view> &args, std::size_t n)
 {
-    const auto [command, rest] = splitScriptLine(line);
-    const std::vector<std::string_view> args = scriptWords(rest);
-    const auto expectArgs = [&args](std::size_t n) {
-        if (args.size() != n)
-            throw ScriptError {"expected " + std::to_string(n) + (n == 1 ? " argument" : " arguments")};
-    };
+    if (args.size() != n)
+        throw ScriptError {"expected " + std::to_string(n) + (n == 1 ? " argument" : " arguments")};
+}
 
-    if (command == "speak")
-        return session.speak(rest);
-    if (command == "learn")
-        return session.learn(rest);
-    if (command == "ok") {
-        expectArgs(0);
-        return session.ok();
-    }
+// The commands that work a control of the card window by its name; nothing for any other command.
+std::optional<bool> controlCommand(Session &session, std::string_view command, const std::vector<std::string_view> &args)
+{
     if (command == "click" || command == "key") {
-        expectArgs(1);
+        expectArgs(args, 1);
         requireKind(args[0], Session::Kind::Button, "not a button");
         return command == "click" ? session.click(args[0]) : session.key(args[0]);
     }
     if (command == "press" || command == "release") {
-        expectArgs(2);
+        expectArgs(args, 2);
         if (!Session::kindOf(args[0]))
             throw ScriptError {"unknown control " + std::string(args[0])};
         // Mouse buttons 1 left, 2 right, 4 middle.
@@ -197,22 +188,42 @@ bool runCommand(Session &session, std::string_view line, std::ostream &out)
         return command == "press" ? session.press(args[0], button) : session.release(args[0], button);
     }
     if (command == "check") {
-        expectArgs(2);
+        expectArgs(args, 2);
         requireKind(args[0], Session::Kind::Check, "not a check box");
         return session.check(args[0], parsedNumber(args[1], 0, 1));
     }
     if (command == "slider") {
-        expectArgs(1);
+        expectArgs(args, 1);
         return session.slider(parsedNumber(args[0], Slider::Minimum, Slider::Maximum));
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool runCommand(Session &session, std::string_view line, std::ostream &out)
+{
+    const auto [command, rest] = splitScriptLine(line);
+    const std::vector<std::string_view> args = scriptWords(rest);
+
+    if (command == "speak")
+        return session.speak(rest);
+    if (command == "learn")
+        return session.learn(rest);
+    if (command == "ok") {
+        expectArgs(args, 0);
+        return session.ok();
+    }
+    if (const std::optional<bool> done = controlCommand(session, command, args))
+        return *done;
     if (command == "tick") {
-        expectArgs(0);
+        expectArgs(args, 0);
         return session.tick();
     }
     if (command == "answer")
         return session.answer(rest);
     if (command == "close") {
-        expectArgs(1);
+        expectArgs(args, 1);
         if (args[0] != "Form1" && args[0] != "frmDUseFlash")
             throw ScriptError {"unknown window " + std::string(args[0])};
         return session.close(args[0]);
@@ -220,13 +231,13 @@ bool runCommand(Session &session, std::string_view line, std::ostream &out)
     if (command == "set")
         return set(session, rest);
     if (command == "call") {
-        expectArgs(1);
+        expectArgs(args, 1);
         if (args[0] != "DoPrint" && args[0] != "rDoPrint" && args[0] != "cDoPrint")
             throw ScriptError {"unknown routine " + std::string(args[0])};
         return session.call(args[0]);
     }
     if (command == "dump") {
-        expectArgs(0);
+        expectArgs(args, 0);
         out << session.snapshot() << '\n';
         return true;
     }
