@@ -8,16 +8,18 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}/src"
 
-# What each folder may include besides itself, from the bottom up.
+# What each folder may include besides itself, from the bottom up. The handlers' folders stand side
+# by side on the card window, none including another.
+handlers="platform resources cardwindow"
 declare -A below=(
     [platform]=""
     [resources]="platform"
     [cardwindow]="platform resources"
-    [present]="platform resources cardwindow"
-    [navigate]="platform resources cardwindow"
-    [lists]="platform resources cardwindow"
-    [timing]="platform resources cardwindow"
-    [help]="platform resources cardwindow"
+    [present]=$handlers
+    [navigate]=$handlers
+    [lists]=$handlers
+    [timing]=$handlers
+    [help]=$handlers
     [start]="platform resources cardwindow"
     [headless]="platform"
     [session]="platform resources cardwindow start headless"

@@ -202,6 +202,9 @@ private:
     // The user's keys happen; the replay driver runs the same actions; then both windows must
     // agree.
     void step(const char *what, const std::function<void()> &keys, std::initializer_list<const char *> replay);
+    // The translation key, held and let go: the replay driver's right press and release on NEXT WORD.
+    void holdDown(const char *what);
+    void letGoDown();
     bool agree();
     QString disagreement();
     void openCardWindow(const char *speak, const char *learn);
@@ -230,6 +233,26 @@ void KeyboardSessionTest::init()
     m_frontEnd = std::make_unique<ct::FrontEnd>(*m_toolkit);
     m_replay = std::make_unique<ct::Session>(CT_DATA_DIR);
     m_frontEnd->start();
+}
+
+void KeyboardSessionTest::holdDown(const char *what)
+{
+    step(what,
+        [this] {
+            m_keyboard->key(XK_Down, true);
+            m_keyboard->flush();
+        },
+        {"press cmdNextL 2"});
+}
+
+void KeyboardSessionTest::letGoDown()
+{
+    step("Down let go",
+        [this] {
+            m_keyboard->key(XK_Down, false);
+            m_keyboard->flush();
+        },
+        {"release cmdNextL 2"});
 }
 
 void KeyboardSessionTest::cleanup()
@@ -399,19 +422,9 @@ void KeyboardSessionTest::wholeSessionByKeyboard()
         {"release cmdTabber 1"});
     QVERIFY(!cardWindow()->findChild<QLabel *>(QStringLiteral("Label8"))->isVisible());
 
-    step("Down held",
-        [this] {
-            m_keyboard->key(XK_Down, true);
-            m_keyboard->flush();
-        },
-        {"press cmdNextL 2"});
+    holdDown("Down held");
     QVERIFY(cardWindow()->findChild<QLabel *>(QStringLiteral("Label7"))->isVisible());
-    step("Down let go",
-        [this] {
-            m_keyboard->key(XK_Down, false);
-            m_keyboard->flush();
-        },
-        {"release cmdNextL 2"});
+    letGoDown();
 
     CT_STEP(focusByTab("cmdPause"));
     step("PAUSE", [this] { m_keyboard->tap(XK_space); }, {"key cmdPause"});
@@ -458,12 +471,7 @@ void KeyboardSessionTest::rolloverEndsEachHold()
 {
     CT_STEP(openCardWindow("English", "German"));
     step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
-    step("Down held",
-        [this] {
-            m_keyboard->key(XK_Down, true);
-            m_keyboard->flush();
-        },
-        {"press cmdNextL 2"});
+    holdDown("Down held");
     step("Right pressed, Down and Right let go",
         [this] {
             m_keyboard->key(XK_Right, true);
@@ -472,19 +480,9 @@ void KeyboardSessionTest::rolloverEndsEachHold()
             m_keyboard->flush();
         },
         {"key cmdNextL", "release cmdNextL 2"});
-    step("Down held again",
-        [this] {
-            m_keyboard->key(XK_Down, true);
-            m_keyboard->flush();
-        },
-        {"press cmdNextL 2"});
+    holdDown("Down held again");
     QVERIFY(cardWindow()->findChild<QLabel *>(QStringLiteral("Label7"))->isVisible());
-    step("Down let go",
-        [this] {
-            m_keyboard->key(XK_Down, false);
-            m_keyboard->flush();
-        },
-        {"release cmdNextL 2"});
+    letGoDown();
 }
 
 // Down tapped and F1 pressed at once: the release comes while HELP's input box is open, and the
@@ -493,12 +491,7 @@ void KeyboardSessionTest::releaseDuringADialogIsHandledAfterIt()
 {
     CT_STEP(openCardWindow("English", "German"));
     step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
-    step("Down held",
-        [this] {
-            m_keyboard->key(XK_Down, true);
-            m_keyboard->flush();
-        },
-        {"press cmdNextL 2"});
+    holdDown("Down held");
     answerNextInputBox(QString(), 300); // read for longer than a release waits, then Cancel
     step("Down let go and F1",
         [this] {
