@@ -445,41 +445,50 @@ struct Click {
     double runMs = 0; // the program's CPU meanwhile
 };
 
-// Points at X of the NEXT WORD button, lets the program settle, and clicks; the click's time.
-Clock::time_point clickNext(Display *display, Watch &watch, Window card, const Options &opt, int x, bool &alive)
+// A NEXT WORD click as it was made: when, and the program's CPU by then.
+struct Press {
+    bool alive = false; // the program ran until the click
+    Clock::time_point start;
+    double runBefore = 0;
+};
+
+// Points at X of the NEXT WORD button, lets the program settle (the button lights up under the
+// pointer), and clicks.
+Press clickNext(Display *display, Watch &watch, pid_t child, Window card, const Options &opt, int x)
 {
     pointAt(display, card, x, opt.nextY);
-    alive = watch.pump(opt.gapMs);
-    watch.takeDamage(card);
-    const auto start = Clock::now();
+    Press p;
+    p.alive = watch.pump(opt.gapMs);
+    bool moved = false;
+    watch.takeDrawn(card, moved);
+    p.runBefore = cpuOf(child).runMs;
+    p.start = Clock::now();
     press(display);
-    return start;
+    return p;
 }
 
 bool nextWord(Display *display, Watch &watch, pid_t child, Window card, const Options &opt, int x, Click &result)
 {
-    const double runBefore = cpuOf(child).runMs;
-    bool alive = true;
-    const auto start = clickNext(display, watch, card, opt, x, alive);
-    const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
+    const Press p = clickNext(display, watch, child, card, opt, x);
+    const auto until = p.start + std::chrono::milliseconds(opt.timeoutMs);
     std::vector<XRectangle> drawn;
     result.ms = -1;
-    while (alive && result.ms < 0) {
+    while (p.alive && result.ms < 0) {
         if (!watch.waitEvent(until))
             return false;
         bool moved = false;
         for (const XRectangle &r : watch.takeDrawn(card, moved)) {
             drawn.push_back(r);
             if (result.ms < 0 && overlaps(r, opt.region))
-                result.ms = msSince(start);
+                result.ms = msSince(p.start);
         }
     }
-    if (!alive || !watch.pump(opt.gapMs))
+    if (!p.alive || !watch.pump(opt.gapMs))
         return false;
     for (const XRectangle &r : watch.takeDamage(card))
         drawn.push_back(r);
     result.pixels = area(drawn);
-    result.runMs = cpuOf(child).runMs - runBefore;
+    result.runMs = cpuOf(child).runMs - p.runBefore;
     return true;
 }
 
@@ -487,13 +496,11 @@ bool nextWord(Display *display, Watch &watch, pid_t child, Window card, const Op
 // the memory then. The windows' places are checked again as soon as the card window has moved.
 int firstCard(Display *display, Watch &watch, std::vector<Side> &sides, Side &side, const Options &opt)
 {
-    const double runBefore = cpuOf(side.child).runMs;
-    bool alive = true;
-    const auto start = clickNext(display, watch, side.cardWindow, opt, opt.nextX, alive);
-    const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
+    const Press p = clickNext(display, watch, side.child, side.cardWindow, opt, opt.nextX);
+    const auto until = p.start + std::chrono::milliseconds(opt.timeoutMs);
     std::vector<XRectangle> drawn;
     double firstMs = -1, wholeMs = -1;
-    while (alive && wholeMs < 0) {
+    while (p.alive && wholeMs < 0) {
         if (!watch.waitEvent(until))
             return fail(sides, "the first card did not appear");
         bool moved = false;
@@ -506,17 +513,17 @@ int firstCard(Display *display, Watch &watch, std::vector<Side> &sides, Side &si
         for (const XRectangle &r : now) {
             drawn.push_back(r);
             if (firstMs < 0 && overlaps(r, opt.region))
-                firstMs = msSince(start);
+                firstMs = msSince(p.start);
         }
         if (firstMs >= 0 && covers(drawn, opt.box))
-            wholeMs = msSince(start);
+            wholeMs = msSince(p.start);
     }
-    const double idle = alive ? idleRun(watch, side.child, opt.idleMs, until) : -1;
+    const double idle = p.alive ? idleRun(watch, side.child, opt.idleMs, until) : -1;
     if (idle < 0)
         return fail(sides, "the program did not go idle after the first card");
     side.add("first_card_ms", firstMs);
     side.add("first_card_whole_ms", wholeMs);
-    side.add("first_card_idle_run_ms", idle - runBefore);
+    side.add("first_card_idle_run_ms", idle - p.runBefore);
     side.addList("first_card_rss_kb", std::to_string(statusField(side.child, "VmRSS")));
     return 0;
 }
