@@ -49,8 +49,11 @@ run_bench "$BIN/cardtrainer-bench-qt" "$WORK/qt" QT_QPA_PLATFORM=offscreen
 : >>"$WORK/core"
 : >>"$WORK/qt"
 
-echo "== bench/startup/measure.sh $BUILD 16" >&2
-bash "$HERE/startup/measure.sh" "$BUILD" 16 >"$WORK/startup"
+# Start-ups of each of the four programs: enough rounds (a multiple of four, for the order of
+# measure.sh) that the median ratio's 95 % interval is well within the 3 % target here.
+STARTS=${CT_BENCH_STARTS:-64}
+echo "== bench/startup/measure.sh $BUILD $STARTS" >&2
+bash "$HERE/startup/measure.sh" "$BUILD" "$STARTS" >"$WORK/startup"
 startup() { awk -v k="$1" '$1 == "result" && $2 == k { print $3 }' "$WORK/startup"; }
 
 # The table. Each row: measure, figure, unit, limit, how the limit reads.
@@ -84,13 +87,29 @@ while read -r name us; do
     esac
 done <"$WORK/qt"
 
-row "Start-up to mapped \"Select\" / widgets floor (median of 16)" "$(startup startup_ratio_widgets)" "x" 1.03 "≤ 1.03 x"
-row "VmRSS with \"Select\" up / widgets floor (median of 16)" "$(startup rss_ratio_widgets)" "x" 1.02 "≤ 1.02 x"
-row "CPU up to the map (schedstat) / widgets floor" "$(startup startup_run_ratio_widgets)" "x" "" "—"
+# A ratio with the half-width of its 95 % bootstrap interval beside it: "0.990 ± 0.012".
+with_spread() { # RATIO SPREAD
+    if [ -z "$1" ] || [ "$1" = n/a ]; then
+        echo n/a
+    elif [ -z "$2" ] || [ "$2" = n/a ]; then
+        echo "$1"
+    else
+        echo "$1 ± $2"
+    fi
+}
+row "CPU up to the mapped \"Select\" (schedstat) / widgets floor (median of $STARTS, ± half its 95 % interval)" \
+    "$(with_spread "$(startup startup_run_ratio_widgets)" "$(startup startup_run_spread_widgets)")" "x" 1.03 "≤ 1.03 x"
+row "Start-up (wall time) to mapped \"Select\" / widgets floor (median of $STARTS)" \
+    "$(with_spread "$(startup startup_ratio_widgets)" "$(startup startup_spread_widgets)")" "x" "" "—"
+row "VmRSS with \"Select\" up / widgets floor (median of $STARTS)" \
+    "$(with_spread "$(startup rss_ratio_widgets)" "$(startup rss_spread_widgets)")" "x" 1.02 "≤ 1.02 x"
 row "Start-up / bare floor (no text, no widgets)" "$(startup startup_ratio)" "x" "" "—"
 row "VmRSS / bare floor (no text, no widgets)" "$(startup rss_ratio)" "x" "" "—"
 row "OK click to the card window painted / floor (XTest, XDamage)" "$(startup ok_paint_ratio)" "x" 1.10 "≤ 1.10 x"
 row "CPU from the OK click to the card window painted / floor" "$(startup ok_run_ratio)" "x" "" "—"
+row "First NEXT WORD click to the whole first card on the screen / floor (XTest, XDamage, side by side)" "$(startup first_card_whole_ms_ratio)" "x" 1.2 "≤ 1.2 x"
+row "CPU from the first NEXT WORD click until idle (schedstat) / floor" "$(startup first_card_idle_run_ms_ratio)" "x" 1.5 "≤ 1.5 x"
+row "VmRSS once idle after the first card / floor" "$(startup first_card_rss_kb_ratio)" "x" 1.05 "≤ 1.05 x"
 for lang in German Russian Cherokee; do
     row "NEXT WORD click to new card pixels / floor, $lang (XTest, XDamage, side by side)" "$(startup "click_ratio_$lang")" "x" 1.2 "≤ 1.2 x"
     row "CPU for a NEXT WORD click / floor, $lang" "$(startup "click_run_ratio_$lang")" "x" "" "—"
@@ -107,6 +126,9 @@ row "CPU while the timer flashes at 714 ms, Russian, 10 s" "$(startup flash_russ
         "with text $(startup rss_kb_floor_text) kB, with the widgets $(startup rss_kb_floor_widgets) kB"
     echo "- CPU up to the map (median, schedstat): cardtrainer $(startup startup_run_ms_cardtrainer) ms; floor $(startup startup_run_ms_floor) ms," \
         "with text $(startup startup_run_ms_floor_text) ms, with the widgets $(startup startup_run_ms_floor_widgets) ms"
+    echo "- First card (median of $(startup first_sessions) sessions): whole on the screen $(startup first_card_whole_ms_cardtrainer) ms, floor $(startup first_card_whole_ms_floor) ms;" \
+        "CPU until idle $(startup first_card_idle_run_ms_cardtrainer) ms, floor $(startup first_card_idle_run_ms_floor) ms;" \
+        "VmRSS then $(startup first_card_rss_kb_cardtrainer) kB, floor $(startup first_card_rss_kb_floor) kB"
     echo "- OK to the card window (median): mapped $(startup ok_map_ms_cardtrainer) ms, painted $(startup ok_paint_ms_cardtrainer) ms," \
         "CPU $(startup ok_run_ms_cardtrainer) ms; floor mapped $(startup ok_map_ms_floor) ms, painted $(startup ok_paint_ms_floor) ms, CPU $(startup ok_run_ms_floor) ms"
     for lang in German Russian Cherokee; do

@@ -14,17 +14,25 @@
 //   cardtrainer-floor card     the widgets window, whose OK opens a window of the card window's
 //                              size and place with its thirty widgets of the same kinds, fonts
 //                              and places in their opening look (no card bitmap, empty word
-//                              labels on their yellow); there the NEXT WORD button only sets
-//                              the word label's text, to the next of twelve words
-//   cardtrainer-floor card X     the same, both windows X pixels further right, so that the
-//                                trainer's windows and the floor's can be side by side
+//                              labels on their yellow); there the first NEXT WORD does what the
+//                              trainer's first does: the window moves to the screen's centre
+//                              and grows to 800x600, and the first built-in card bitmap is
+//                              decoded and stretched (smooth) over the card box; every NEXT WORD
+//                              sets the word label's text, to the next of twelve words
+//   cardtrainer-floor card X     the same, both windows X pixels further right, and the card
+//                                window centred within the part of the screen right of X, so
+//                                that the trainer's windows and the floor's lie side by side
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTextEdit>
 #include <QWidget>
@@ -32,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace
 {
@@ -73,6 +82,49 @@ QFrame *frame(QWidget *parent, int x, int y, int w, int h)
     return f;
 }
 
+// The card box, empty until a card bitmap is stretched over it once; a paint copies the stretched
+// pixels, as the trainer paints its card.
+class CardBox : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    void stretch(const QString &resource)
+    {
+        const QImage bitmap(resource);
+        QImage stretched(size(), QImage::Format_RGB32);
+        stretched.fill(Qt::black);
+        QPainter painter(&stretched);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(stretched.rect(), bitmap);
+        painter.end();
+        m_card = std::move(stretched);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (m_card.isNull())
+            return;
+        QPainter painter(this);
+        painter.drawImage(event->rect().topLeft(), m_card, event->rect());
+    }
+
+private:
+    QImage m_card;
+};
+
+// The trainer's first NEXT WORD: the window at the centre of the screen right of OFFSET, 800x600,
+// the card box 400 pixels high with the first card on it.
+void showFirstCard(QWidget &window, CardBox &box, int offset)
+{
+    const QRect screen = window.screen()->geometry();
+    window.setGeometry(offset + (screen.width() - offset - 800) / 2, (screen.height() - 600) / 2, 800, 600);
+    box.resize(774, 400);
+    box.stretch(QStringLiteral(":/cards/101.bmp"));
+}
+
 // The card window's widgets in their opening look, bottom to top as the trainer stacks them.
 QWidget *cardWindow(int offset)
 {
@@ -80,7 +132,7 @@ QWidget *cardWindow(int offset)
     window->setWindowTitle(QStringLiteral("Floor card"));
     window->setFont(cardFont(0));
     fill(*window, QColor(255, 255, 192));
-    place<QWidget>(window, 33, -56, 774, 432);
+    auto *box = place<CardBox>(window, 33, -56, 774, 432);
     frame(window, 136, 440, 105, 89);
     frame(window, 248, 440, 137, 89);
     frame(window, 8, 440, 121, 89);
@@ -112,9 +164,11 @@ QWidget *cardWindow(int offset)
     place<QWidget>(window, 744, 80, 17, 17, nullptr, false);
     place<QLabel>(window, 48, 344, 41, 25, nullptr, false);
     place<QTextEdit>(window, 48, 144, 697, 233, nullptr, false);
-    QObject::connect(next, &QPushButton::clicked, word, [word] {
+    QObject::connect(next, &QPushButton::clicked, word, [window, box, word, offset] {
         static const char *const words[] = {"WER", "WAS", "WANN", "WO", "WIE", "WARUM", "JA", "NEIN", "BITTE", "DANKE", "GUT", "HALLO"};
         static int n = 0;
+        if (n == 0)
+            showFirstCard(*window, *box, offset);
         word->setText(QString::fromLatin1(words[n++ % 12]));
     });
     window->setGeometry(10 + offset, 13, 861, 525);

@@ -11,10 +11,12 @@
 # the window, reads the CPU its threads have used by then (schedstat) and VmRSS once the first
 # paint is done. Two further floors in the same rounds (one line of text; the language window's
 # widgets without the program, the reference for the targets) split the difference into the
-# fonts, the widgets and the program's own work. Then wait-click times, through real clicks, OK
-# to the card window painted and NEXT WORD to the card's new pixels (German, Russian, Cherokee),
-# with the trainer and the floor's card window side by side and clicked in turn. Last, the
-# trainer's CPU is read over
+# fonts, the widgets and the program's own work. Each ratio against the widgets floor comes with
+# the half-width of its 95 % bootstrap interval, which says how far another run could move it.
+# Then wait-click times, through real clicks, OK to the card window painted, the first NEXT WORD
+# to the whole first card (with the CPU until idle and VmRSS after it) and the later NEXT WORDs
+# to the card's new pixels (German, Russian, Cherokee), with the trainer and the floor's card
+# window side by side and clicked in turn. Last, the trainer's CPU is read over
 # CT_BENCH_HOLD_MS (default 10000) while it sits idle at the language window, and while the timer
 # flashes at its fastest setting (slider at 10) for a text language and for Russian.
 # Human-readable lines go to stderr; one "result KEY VALUE" line per figure goes to stdout.
@@ -24,6 +26,7 @@ BUILD=$(cd "${1:?usage: measure.sh BUILD_DIR [RUNS]}" && pwd)
 RUNS=${2:-16}
 HOLD_MS=${CT_BENCH_HOLD_MS:-10000}
 SETTLE_MS=${CT_BENCH_SETTLE_MS:-300}
+SCREEN=2640x1200
 APP=$BUILD/cardtrainer
 FLOOR=$BUILD/bench/cardtrainer-floor
 WAITMAP=$BUILD/bench/wait-map
@@ -56,7 +59,8 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+# The screen holds the trainer's windows and the floor's side by side (see FLOOR_OFFSET below).
+Xvfb -displayfd 3 -screen 0 "${SCREEN}x24" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
@@ -98,6 +102,37 @@ median() { # numbers on stdin
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b == 0) print "n/a"; else printf "%.3f\n", a / b }'; }
+
+# How far the ratio of two medians would move were the rounds run again: half the width of the
+# 95 % interval of a bootstrap, the rounds drawn again with replacement, 2000 times, each round's
+# two figures kept together (they met the same moment of the machine). Prints "n/a" for fewer
+# than four rounds.
+spread() { # COLUMN FILE_A FILE_B
+    paste -d' ' <(awk -v c="$1" '{ print $c }' "$2") <(awk -v c="$1" '{ print $c }' "$3") | awk '
+        function sort(v, n, s,   i, j, t) {
+            for (i = 1; i <= n; i++) s[i] = v[i]
+            for (i = 2; i <= n; i++) {
+                t = s[i]
+                for (j = i - 1; j >= 1 && s[j] > t; j--) s[j + 1] = s[j]
+                s[j + 1] = t
+            }
+        }
+        function median(v, n,   s) {
+            sort(v, n, s)
+            return n % 2 ? s[(n + 1) / 2] : (s[n / 2] + s[n / 2 + 1]) / 2
+        }
+        NF == 2 { n++; a[n] = $1; b[n] = $2 }
+        END {
+            if (n < 4) { print "n/a"; exit }
+            srand(1)
+            for (r = 1; r <= 2000; r++) {
+                for (i = 1; i <= n; i++) { k = int(rand() * n) + 1; x[i] = a[k]; y[i] = b[k] }
+                q[r] = median(x, n) / median(y, n)
+            }
+            sort(q, 2000, sorted)
+            printf "%.3f\n", (sorted[1950] - sorted[51]) / 2
+        }'
+}
 
 # Warm-up: page cache, fontconfig cache, the X server's first-client work.
 for _ in 1 2 3; do
@@ -158,6 +193,8 @@ result startup_run_ms_floor "$FLOOR_RUN"
 result startup_run_ms_floor_text "$TEXT_RUN"
 result startup_run_ms_floor_widgets "$WIDGETS_RUN"
 result startup_run_ratio_widgets "$(ratio "$APP_RUN" "$WIDGETS_RUN")"
+result startup_run_spread_widgets "$(spread 3 "$WORK/app" "$WORK/widgets")"
+result startup_spread_widgets "$(spread 1 "$WORK/app" "$WORK/widgets")"
 result startup_ratio "$(ratio "$APP_MS" "$FLOOR_MS")"
 result startup_ratio_widgets "$(ratio "$APP_MS" "$WIDGETS_MS")"
 result rss_kb_cardtrainer "$APP_KB"
@@ -166,32 +203,72 @@ result rss_kb_floor_text "$TEXT_KB"
 result rss_kb_floor_widgets "$WIDGETS_KB"
 result rss_ratio "$(ratio "$APP_KB" "$FLOOR_KB")"
 result rss_ratio_widgets "$(ratio "$APP_KB" "$WIDGETS_KB")"
+result rss_spread_widgets "$(spread 2 "$WORK/app" "$WORK/widgets")"
 
-# The waits after start-up, through real clicks: OK to the card window mapped and painted, and
-# NEXT WORD to the card's new pixels, against the floor whose card window has the same widgets
-# and whose NEXT WORD only sets a label's text. The trainer and the floor run side by side in
-# each session (the floor's windows 1000 pixels to the right) and wait-click clicks them in
-# turn, so each pair of clicks meets the same machine; CLICK_SESSIONS sessions per language of
-# CLICKS pairs each, the OK wait timed once per session. The card is what lies above the
-# buttons' frames: window pixels 0,0 to 861,440.
+# The waits after start-up, through real clicks: OK to the card window mapped and painted, the
+# first NEXT WORD to the whole first card, the CPU until idle and the memory after it, and the
+# later NEXT WORDs to the card's new pixels, against the floor whose card window has the same
+# widgets, whose first NEXT WORD moves, grows and paints the same first card, and whose later
+# NEXT WORDs only set a label's text. The trainer and the floor run side by side in each session
+# and wait-click clicks them in turn, so each pair of clicks meets the same machine; the floor
+# goes first in every second session. FIRST_SESSIONS sessions (German) time the first card
+# alone; CLICK_SESSIONS sessions per language of CLICKS pairs each time the later clicks; the OK
+# wait is timed once per session of those. The card is what lies above the buttons' frames:
+# window pixels 0,0 to 861,440; the card box after the first NEXT WORD shows in 33,0 to 800,344.
+#
+# On the 2640x1200 screen the trainer's language window lies at 0,0 (258x237), its card window
+# opens at 10,13 (861x525) and is centred at 920,300 (800x600); the floor's, FLOOR_OFFSET pixels
+# to the right, at 1720,0 and 1730,13, and its card window centres within the screen right of
+# 1720, at 1780,300. wait-click checks in each session that all of them lie apart and on the
+# screen, and refuses to time otherwise; a refusal leaves the rows of its kind unmeasured.
 CLICKS=${CT_BENCH_CLICKS:-25}
 CLICK_SESSIONS=${CT_BENCH_CLICK_SESSIONS:-4}
+FIRST_SESSIONS=${CT_BENCH_FIRST_SESSIONS:-16}
+FLOOR_OFFSET=1720
 WAITCLICK=$BUILD/bench/wait-click
-click_session() { # OUT LANGUAGE
+click_session() { # OUT LANGUAGE CLICKS LEAD
     local setup="xdotool mousemove --window \$WIN 128 34 click 1 key ctrl+a type --delay 5 English; xdotool mousemove --window \$WIN 128 114 click 1 key ctrl+a type --delay 5 '$2'"
     "$WAITCLICK" --first Select --card 'Vocarta Demo!' --setup "$setup" --floor-first Floor --floor-card 'Floor card' \
-        --ok 136,200 --next 316,488 --region 0,0,861,440 --clicks "$CLICKS" -- "$APP" -- "$FLOOR" card 1000 2>>"$WORK/errors" >>"$1"
+        --ok 136,200 --next 316,488 --region 0,0,861,440 --box 33,0,767,344 --clicks "$3" --lead "$4" \
+        -- "$APP" -- "$FLOOR" card "$FLOOR_OFFSET" 2>"$WORK/session.err" >>"$1"
+}
+# SESSIONS sessions into OUT, the floor first in every second one. A refusal empties OUT, so that
+# no figure of its kind comes from pixels another window may have covered.
+sessions() { # OUT LANGUAGE CLICKS SESSIONS
+    local i lead status
+    : >"$1"
+    for i in $(seq "$4"); do
+        lead=program
+        [ $((i % 2)) = 0 ] && lead=floor
+        click_session "$1" "$2" "$3" "$lead"
+        status=$?
+        cat "$WORK/session.err" >>"$WORK/errors"
+        if [ "$status" = 3 ]; then
+            log "measure.sh: wait-click refused to time ($2, session $i), so these rows are not measured:"
+            cat "$WORK/session.err" >&2
+            : >"$1"
+            return
+        fi
+    done
 }
 values() { # KEY FILE: every value of KEY, one a line
     sed -n "s/.*\(^\| \)$1=\([0-9.,]*\).*/\2/p" "$2" | tr ',' '\n' | sed '/^$/d'
 }
 if [ -x "$WAITCLICK" ]; then
+    F=$WORK/first
+    sessions "$F" German 0 "$FIRST_SESSIONS"
+    result first_sessions "$(values first_card_whole_ms "$F" | wc -l)"
+    for key in first_card_whole_ms first_card_idle_run_ms first_card_rss_kb; do
+        A=$(values "$key" "$F" | median)
+        FL=$(values "floor_$key" "$F" | median)
+        log "$key, median of $(values "$key" "$F" | wc -l) sessions: cardtrainer $A, floor $FL"
+        result "${key}_cardtrainer" "$A"
+        result "${key}_floor" "$FL"
+        result "${key}_ratio" "$(ratio "$A" "$FL")"
+    done
     : >"$WORK/ok"
     for lang in German Russian Cherokee; do
-        : >"$WORK/click-$lang"
-        for i in $(seq "$CLICK_SESSIONS"); do
-            click_session "$WORK/click-$lang" "$lang"
-        done
+        sessions "$WORK/click-$lang" "$lang" "$CLICKS" "$CLICK_SESSIONS"
         cat "$WORK/click-$lang" >>"$WORK/ok"
         F=$WORK/click-$lang
         A=$(values click_ms "$F" | median)

@@ -5,36 +5,49 @@
 // the X server receives (XDamage), for a program and its floor side by side.
 //
 //   wait-click --first TITLE --card TITLE [--setup CMD] [--floor-first TITLE --floor-card TITLE]
-//              [--ok X,Y] [--next X,Y] [--region X,Y,W,H] [--clicks N] [--gap MS] [--settle MS]
+//              [--ok X,Y] [--next X,Y] [--region X,Y,W,H] [--box X,Y,W,H] [--clicks N]
+//              [--lead program|floor] [--gap MS] [--idle MS] [--settle MS]
 //              -- PROGRAM [ARGS...] [-- FLOOR [ARGS...]]
 //
 // It starts PROGRAM, waits for its window TITLE to be mapped and settled, runs CMD through
 // /bin/sh (with WIN set to that window; it may choose the languages), and clicks the point X,Y
 // of that window (OK). It times the click to the MapNotify of the window named --card and to
 // the end of that window's first paint: the first moment its damaged rectangles cover the whole
-// window. Then it clicks X,Y of --next (NEXT WORD) once for the first card, and N more times,
-// each time timing the click to the first pixels drawn inside --region (window coordinates,
-// the card), and adding up what the program drew on the window until it has been quiet for
-// --gap milliseconds. Clicks alternate between two points 16 pixels apart, so that none of
-// them is taken for a double click.
+// window. With --next it then clicks X,Y of that window (NEXT WORD) once for the first card,
+// timing the click to the first pixels drawn inside --region (window coordinates, the card) and
+// to the moment the damaged rectangles cover --box (the card box where the first NEXT WORD puts
+// it, window coordinates), and reading the CPU the program's threads use until they have used
+// none for --idle milliseconds, and VmRSS then. N more clicks follow, each timed to the first
+// pixels drawn inside --region, adding up what the program drew on the window until it has been
+// quiet for --gap milliseconds. Clicks alternate between two points 16 pixels apart, so that
+// none of them is taken for a double click.
 //
-// With a FLOOR, both programs run at once, in windows that must not overlap (the floor takes an
-// offset for that), and every step is done for one and then the other: the OK clicks one after
-// the other, then the NEXT WORD clicks in pairs, the program first in one pair and the floor
-// first in the next. Each pair thus meets the same machine, which a slower moment or a busier
-// neighbour would otherwise lend to one side only. The floor's figures carry the prefix floor_.
+// With a FLOOR, both programs run at once and every step is done for one and then the other:
+// the OK clicks one after the other, the first NEXT WORD clicks one after the other, then the
+// further NEXT WORD clicks in pairs, the program first in one pair and the floor first in the
+// next. Each pair thus meets the same machine, which a slower moment or a busier neighbour would
+// otherwise lend to one side only. --lead floor lets the floor go first in each step. The floor's
+// figures carry the prefix floor_.
+//
+// The pixels timed are only the program's own when no other window lies over them: before the
+// OK clicks, after them and after each first NEXT WORD, every mapped window named above must
+// lie wholly on the screen and apart from every other. Otherwise nothing is timed: a message
+// naming the windows and their places goes to stderr, and the exit status is 3.
 //
 // One line of key=value pairs goes to stdout:
 //   ok_map_ms ok_paint_ms  click to map, and to the first paint's end
 //   ok_run_ms              CPU the program's threads used from the click to the first paint
 //   first_card_ms          the first NEXT WORD click to its first card pixels
-//   first_card_run_ms      the program's CPU for that click, until it was quiet
+//   first_card_whole_ms    the first NEXT WORD click to the whole card box drawn
+//   first_card_idle_run_ms the program's CPU from that click until it was idle
+//   first_card_rss_kb      VmRSS once idle after the first card
 //   click_ms               the N clicks, comma-separated
 //   click_run_ms           the program's CPU for each of them
 //   click_px               the pixels drawn on the window after each click (a repaint of the
 //                          whole window shows as its area)
 //   window_px              the window's area when the clicks ended
-// Exit status 0 on success, 1 when a window, a paint or a card change did not come in time.
+// Exit status 0 on success, 1 when a window, a paint or a card change did not come in time, 2
+// for a wrong command line, 3 when the windows overlap or lie partly off the screen.
 
 #include "x_wait.h"
 
@@ -67,14 +80,27 @@ struct Options {
     std::string floorCard;
     int okX = 0, okY = 0;
     int nextX = 0, nextY = 0;
+    bool next = false;
     XRectangle region {0, 0, 0, 0};
+    XRectangle box {0, 0, 0, 0};
     int clicks = 0;
+    bool floorLeads = false;
     int gapMs = 80;
+    int idleMs = 250;
     int settleMs = 300;
     int timeoutMs = 10000;
     std::vector<char *> command;
     std::vector<char *> floorCommand; // empty without a floor
 };
+
+bool rectangle(const char *v, XRectangle &r)
+{
+    int x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(v, "%d,%d,%d,%d", &x, &y, &w, &h) != 4 || w <= 0 || h <= 0)
+        return false;
+    r = {static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(w), static_cast<unsigned short>(h)};
+    return true;
+}
 
 bool parse(int argc, char **argv, Options &o)
 {
@@ -86,7 +112,7 @@ bool parse(int argc, char **argv, Options &o)
         if (i + 1 >= argc)
             return false;
         const char *v = argv[++i];
-        int x = 0, y = 0, w = 0, h = 0;
+        int x = 0, y = 0;
         if (a == "--first") {
             o.first = v;
         } else if (a == "--card") {
@@ -103,12 +129,17 @@ bool parse(int argc, char **argv, Options &o)
         } else if (a == "--next" && std::sscanf(v, "%d,%d", &x, &y) == 2) {
             o.nextX = x;
             o.nextY = y;
-        } else if (a == "--region" && std::sscanf(v, "%d,%d,%d,%d", &x, &y, &w, &h) == 4) {
-            o.region = {static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(w), static_cast<unsigned short>(h)};
+            o.next = true;
+        } else if (a == "--region" && rectangle(v, o.region)) {
+        } else if (a == "--box" && rectangle(v, o.box)) {
         } else if (a == "--clicks") {
             o.clicks = std::atoi(v);
+        } else if (a == "--lead" && (std::string(v) == "program" || std::string(v) == "floor")) {
+            o.floorLeads = std::string(v) == "floor";
         } else if (a == "--gap") {
             o.gapMs = std::atoi(v);
+        } else if (a == "--idle") {
+            o.idleMs = std::atoi(v);
         } else if (a == "--settle") {
             o.settleMs = std::atoi(v);
         } else {
@@ -123,7 +154,8 @@ bool parse(int argc, char **argv, Options &o)
     if (!o.floorCommand.empty())
         o.floorCommand.push_back(nullptr);
     const bool floorNamed = !o.floorFirst.empty() && !o.floorCard.empty();
-    return o.command.size() > 1 && !o.first.empty() && !o.card.empty() && floorNamed == !o.floorCommand.empty();
+    const bool boxed = !o.next || (o.region.width > 0 && o.box.width > 0);
+    return o.command.size() > 1 && !o.first.empty() && !o.card.empty() && floorNamed == !o.floorCommand.empty() && boxed;
 }
 
 bool overlaps(const XRectangle &a, const XRectangle &b)
@@ -197,6 +229,23 @@ public:
 
     std::vector<XRectangle> takeDamage(Window w) { return std::exchange(m_damage[w], {}); }
 
+    // What the program drew on W since the last question; MOVED tells whether W was moved or
+    // resized meanwhile. The server's own copy of the old pixels to the new place is no drawing
+    // of the program: it comes in the move's request, right after its ConfigureNotify, so a round
+    // trip at once brings all of it in, and it is dropped with everything before it.
+    std::vector<XRectangle> takeDrawn(Window w, bool &moved)
+    {
+        moved = m_configured.erase(w) > 0;
+        if (moved) {
+            XSync(m_display, False);
+            while (QLength(m_display))
+                handle();
+            m_configured.erase(w);
+            m_damage[w].clear();
+        }
+        return takeDamage(w);
+    }
+
 private:
     bool anyEnded() const
     {
@@ -216,6 +265,8 @@ private:
             XDamageCreate(m_display, ev.xcreatewindow.window, XDamageReportRawRectangles);
         } else if (ev.type == MapNotify && ev.xmap.event == DefaultRootWindow(m_display)) {
             m_mapped.insert(ev.xmap.window);
+        } else if (ev.type == ConfigureNotify && ev.xconfigure.event == DefaultRootWindow(m_display)) {
+            m_configured.insert(ev.xconfigure.window);
         } else if (ev.type == UnmapNotify) {
             m_mapped.erase(ev.xunmap.window);
         } else if (ev.type == m_damageEvent + XDamageNotify) {
@@ -228,6 +279,7 @@ private:
     std::vector<pid_t> m_children;
     int m_damageEvent = 0;
     std::set<Window> m_mapped;
+    std::set<Window> m_configured;
     std::map<Window, std::vector<XRectangle>> m_damage;
 };
 
@@ -254,15 +306,17 @@ void press(Display *display)
     XFlush(display);
 }
 
-// Covers the window, counted on a grid of 8-pixel cells so that overlapping rectangles count once.
-bool covers(const std::vector<XRectangle> &rects, int width, int height)
+// Covers the area, counted on a grid of 8-pixel cells so that overlapping rectangles count once.
+bool covers(const std::vector<XRectangle> &rects, const XRectangle &area)
 {
-    const int cols = (width + 7) / 8, rows = (height + 7) / 8;
+    const int cols = (area.width + 7) / 8, rows = (area.height + 7) / 8;
     std::vector<char> cell(static_cast<std::size_t>(cols * rows), 0);
-    for (const XRectangle &r : rects)
-        for (int y = std::max(0, r.y / 8); y < std::min(rows, (r.y + r.height + 7) / 8); ++y)
-            for (int x = std::max(0, r.x / 8); x < std::min(cols, (r.x + r.width + 7) / 8); ++x)
+    for (const XRectangle &r : rects) {
+        const int left = r.x - area.x, top = r.y - area.y;
+        for (int y = std::max(0, top / 8); y < std::min(rows, (top + r.height + 7) / 8); ++y)
+            for (int x = std::max(0, left / 8); x < std::min(cols, (left + r.width + 7) / 8); ++x)
                 cell[static_cast<std::size_t>(y * cols + x)] = 1;
+    }
     return std::count(cell.begin(), cell.end(), 1) == cols * rows;
 }
 
@@ -296,13 +350,92 @@ struct Side {
     void addList(const char *key, const std::string &values) { figures += " " + prefix + key + "=" + values; }
 };
 
-int fail(std::vector<Side> &sides, const char *what)
+constexpr int Refused = 3;
+constexpr const char *NotApart = "the windows timed must lie apart and on the screen";
+
+int fail(std::vector<Side> &sides, const char *what, int status = 1)
 {
     std::fprintf(stderr, "wait-click: %s\n", what);
     for (Side &side : sides)
         if (side.child > 0)
             endChild(side.child);
-    return 1;
+    return status;
+}
+
+// A window's place on the screen: its size, and its origin translated to the root window.
+XRectangle onRoot(Display *display, Window w, const XWindowAttributes &a)
+{
+    int x = 0, y = 0;
+    Window unused = None;
+    XTranslateCoordinates(display, w, DefaultRootWindow(display), 0, 0, &x, &y, &unused);
+    return {static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(a.width), static_cast<unsigned short>(a.height)};
+}
+
+struct Placed {
+    std::string name;
+    XRectangle place;
+};
+
+std::string describe(const Placed &p)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, " %dx%d%+d%+d", p.place.width, p.place.height, p.place.x, p.place.y);
+    return "\"" + p.name + "\"" + buffer;
+}
+
+// Every mapped window of the sides that is timed, with its place.
+std::vector<Placed> timedWindows(Display *display, const std::vector<Side> &sides)
+{
+    std::vector<Placed> found;
+    for (const Side &side : sides)
+        for (const auto &[w, name] : {std::pair {side.firstWindow, side.first}, std::pair {side.cardWindow, side.card}}) {
+            if (w == None)
+                continue;
+            const XWindowAttributes a = attributes(display, w);
+            if (a.map_state == IsViewable)
+                found.push_back({name, onRoot(display, w, a)});
+        }
+    return found;
+}
+
+// The timed windows lie wholly on the screen and apart; otherwise says which do not, and where.
+bool apart(Display *display, const std::vector<Side> &sides, const char *when)
+{
+    const XWindowAttributes root = attributes(display, DefaultRootWindow(display));
+    const std::vector<Placed> windows = timedWindows(display, sides);
+    std::string wrong;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const XRectangle &r = windows[i].place;
+        if (r.x < 0 || r.y < 0 || r.x + r.width > root.width || r.y + r.height > root.height)
+            wrong += "\n  " + describe(windows[i]) + " lies partly off the " + std::to_string(root.width) + "x" + std::to_string(root.height) + " screen";
+        for (std::size_t k = i + 1; k < windows.size(); ++k)
+            if (overlaps(r, windows[k].place))
+                wrong += "\n  " + describe(windows[i]) + " and " + describe(windows[k]) + " overlap";
+    }
+    if (wrong.empty())
+        return true;
+    std::fprintf(stderr, "wait-click: refusing to time %s:%s\n", when, wrong.c_str());
+    return false;
+}
+
+// Waits until the program's threads have used no CPU for MS milliseconds; the run time they had
+// used by then, or -1 when they were not idle before UNTIL or the program ended.
+double idleRun(Watch &watch, pid_t child, int ms, Clock::time_point until)
+{
+    double last = cpuOf(child).runMs;
+    auto since = Clock::now();
+    while (Clock::now() < until) {
+        if (!watch.pump(5))
+            return -1;
+        const double now = cpuOf(child).runMs;
+        if (now != last) {
+            last = now;
+            since = Clock::now();
+        } else if (msSince(since) >= ms) {
+            return last;
+        }
+    }
+    return -1;
 }
 
 // One NEXT WORD click: the time to the first card pixels, and the pixels drawn until quiet.
@@ -312,64 +445,93 @@ struct Click {
     double runMs = 0; // the program's CPU meanwhile
 };
 
-bool nextWord(Display *display, Watch &watch, pid_t child, Window card, const Options &opt, int x, Click &result)
+// A NEXT WORD click as it was made: when, and the program's CPU by then.
+struct Press {
+    bool alive = false; // the program ran until the click
+    Clock::time_point start;
+    double runBefore = 0;
+};
+
+// Points at X of the NEXT WORD button, lets the program settle (the button lights up under the
+// pointer), and clicks.
+Press clickNext(Display *display, Watch &watch, pid_t child, Window card, const Options &opt, int x)
 {
     pointAt(display, card, x, opt.nextY);
-    if (!watch.pump(opt.gapMs))
-        return false;
-    watch.takeDamage(card);
-    const double runBefore = cpuOf(child).runMs;
-    const auto start = Clock::now();
+    Press p;
+    p.alive = watch.pump(opt.gapMs);
+    bool moved = false;
+    watch.takeDrawn(card, moved);
+    p.runBefore = cpuOf(child).runMs;
+    p.start = Clock::now();
     press(display);
-    const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
+    return p;
+}
+
+bool nextWord(Display *display, Watch &watch, pid_t child, Window card, const Options &opt, int x, Click &result)
+{
+    const Press p = clickNext(display, watch, child, card, opt, x);
+    const auto until = p.start + std::chrono::milliseconds(opt.timeoutMs);
     std::vector<XRectangle> drawn;
     result.ms = -1;
-    while (result.ms < 0) {
+    while (p.alive && result.ms < 0) {
         if (!watch.waitEvent(until))
             return false;
-        for (const XRectangle &r : watch.takeDamage(card)) {
+        bool moved = false;
+        for (const XRectangle &r : watch.takeDrawn(card, moved)) {
             drawn.push_back(r);
             if (result.ms < 0 && overlaps(r, opt.region))
-                result.ms = msSince(start);
+                result.ms = msSince(p.start);
         }
     }
-    if (!watch.pump(opt.gapMs))
+    if (!p.alive || !watch.pump(opt.gapMs))
         return false;
     for (const XRectangle &r : watch.takeDamage(card))
         drawn.push_back(r);
     result.pixels = area(drawn);
-    result.runMs = cpuOf(child).runMs - runBefore;
+    result.runMs = cpuOf(child).runMs - p.runBefore;
     return true;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The first NEXT WORD: to the first card pixels, to the whole card box, the CPU until idle, and
+// the memory then. The windows' places are checked again as soon as the card window has moved.
+int firstCard(Display *display, Watch &watch, std::vector<Side> &sides, Side &side, const Options &opt)
 {
-    Options opt;
-    if (!parse(argc, argv, opt)) {
-        std::fprintf(stderr,
-            "usage: wait-click --first TITLE --card TITLE [--setup CMD] [--floor-first TITLE --floor-card TITLE] [--ok X,Y] [--next X,Y] "
-            "[--region X,Y,W,H] [--clicks N] [--gap MS] [--settle MS] -- PROGRAM [ARGS...] [-- FLOOR [ARGS...]]\n");
-        return 2;
+    const Press p = clickNext(display, watch, side.child, side.cardWindow, opt, opt.nextX);
+    const auto until = p.start + std::chrono::milliseconds(opt.timeoutMs);
+    std::vector<XRectangle> drawn;
+    double firstMs = -1, wholeMs = -1;
+    while (p.alive && wholeMs < 0) {
+        if (!watch.waitEvent(until))
+            return fail(sides, "the first card did not appear");
+        bool moved = false;
+        std::vector<XRectangle> now = watch.takeDrawn(side.cardWindow, moved);
+        if (moved && !apart(display, sides, "the first card"))
+            return fail(sides, NotApart, Refused);
+        // What was drawn before the move lies elsewhere: the box is whole at its new place.
+        if (moved)
+            drawn.clear();
+        for (const XRectangle &r : now) {
+            drawn.push_back(r);
+            if (firstMs < 0 && overlaps(r, opt.region))
+                firstMs = msSince(p.start);
+        }
+        if (firstMs >= 0 && covers(drawn, opt.box))
+            wholeMs = msSince(p.start);
     }
-    Display *display = XOpenDisplay(nullptr);
-    int unused = 0;
-    if (!display || !XTestQueryExtension(display, &unused, &unused, &unused, &unused) || !XDamageQueryExtension(display, &unused, &unused)) {
-        std::fprintf(stderr, "wait-click: no display with XTest and XDamage\n");
-        return 1;
-    }
-    ignoreXErrors(display);
-    std::vector<Side> sides;
-    sides.push_back({opt.first, opt.card, opt.setup, opt.command, "", -1, None, None, {}, {}, {}, {}});
-    if (!opt.floorCommand.empty())
-        sides.push_back({opt.floorFirst, opt.floorCard, {}, opt.floorCommand, "floor_", -1, None, None, {}, {}, {}, {}});
+    const double idle = p.alive ? idleRun(watch, side.child, opt.idleMs, until) : -1;
+    if (idle < 0)
+        return fail(sides, "the program did not go idle after the first card");
+    side.add("first_card_ms", firstMs);
+    side.add("first_card_whole_ms", wholeMs);
+    side.add("first_card_idle_run_ms", idle - p.runBefore);
+    side.addList("first_card_rss_kb", std::to_string(statusField(side.child, "VmRSS")));
+    return 0;
+}
 
-    // The pointer starts away from every window, as a user's comes from elsewhere.
-    XTestFakeMotionEvent(display, -1, 1900, 1060, 0);
-    XSync(display, False);
-    Watch watch(display);
-    // One after the other, so that neither start-up slows the other.
+// Starts each program and waits for its first window, one after the other so that neither
+// start-up slows the other; then runs the set-up commands.
+int startSides(Display *display, Watch &watch, std::vector<Side> &sides, const Options &opt)
+{
     for (Side &side : sides) {
         side.child = spawn(display, side.command);
         if (side.child < 0)
@@ -388,65 +550,129 @@ int main(int argc, char **argv)
         if (std::system(side.setup.c_str()) != 0)
             return fail(sides, "the set-up command failed");
     }
+    return 0;
+}
 
-    for (Side &side : sides) {
-        pointAt(display, side.firstWindow, opt.okX, opt.okY);
-        if (!watch.pump(opt.settleMs))
-            return fail(sides, "a program ended");
-        const double runBefore = cpuOf(side.child).runMs;
-        const auto start = Clock::now();
-        press(display);
-        side.cardWindow = watch.waitMapped(side.card, opt.timeoutMs);
-        if (side.cardWindow == None)
-            return fail(sides, "the card window did not appear");
-        const double mapMs = msSince(start);
-        const XWindowAttributes look = attributes(display, side.cardWindow);
-        std::vector<XRectangle> painted = watch.takeDamage(side.cardWindow);
-        const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
-        while (!covers(painted, look.width, look.height)) {
-            if (!watch.waitEvent(until))
-                return fail(sides, "the card window was not painted");
-            for (const XRectangle &r : watch.takeDamage(side.cardWindow))
-                painted.push_back(r);
-        }
-        side.add("ok_map_ms", mapMs);
-        side.add("ok_paint_ms", msSince(start));
-        side.add("ok_run_ms", cpuOf(side.child).runMs - runBefore);
-        if (!watch.pump(opt.settleMs))
-            return fail(sides, "a program ended");
+// OK: the click to the card window mapped and to its first paint's end.
+int okClick(Display *display, Watch &watch, std::vector<Side> &sides, Side &side, const Options &opt)
+{
+    pointAt(display, side.firstWindow, opt.okX, opt.okY);
+    if (!watch.pump(opt.settleMs))
+        return fail(sides, "a program ended");
+    const double runBefore = cpuOf(side.child).runMs;
+    const auto start = Clock::now();
+    press(display);
+    side.cardWindow = watch.waitMapped(side.card, opt.timeoutMs);
+    if (side.cardWindow == None)
+        return fail(sides, "the card window did not appear");
+    const double mapMs = msSince(start);
+    if (!apart(display, sides, "the card window's first paint"))
+        return fail(sides, NotApart, Refused);
+    const XWindowAttributes look = attributes(display, side.cardWindow);
+    const XRectangle whole {0, 0, static_cast<unsigned short>(look.width), static_cast<unsigned short>(look.height)};
+    std::vector<XRectangle> painted = watch.takeDamage(side.cardWindow);
+    const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
+    while (!covers(painted, whole)) {
+        if (!watch.waitEvent(until))
+            return fail(sides, "the card window was not painted");
+        for (const XRectangle &r : watch.takeDamage(side.cardWindow))
+            painted.push_back(r);
     }
+    side.add("ok_map_ms", mapMs);
+    side.add("ok_paint_ms", msSince(start));
+    side.add("ok_run_ms", cpuOf(side.child).runMs - runBefore);
+    if (!watch.pump(opt.settleMs))
+        return fail(sides, "a program ended");
+    return 0;
+}
 
-    if (opt.clicks > 0) {
-        for (Side &side : sides) {
+// The NEXT WORD clicks after the first, in pairs, the side that leads changing with each pair.
+int laterClicks(Display *display, Watch &watch, std::vector<Side> &sides, const std::vector<std::size_t> &order, const Options &opt)
+{
+    for (int i = 0; i < opt.clicks; ++i) {
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            Side &side = sides[order[i % 2 ? order.size() - 1 - k : k]];
             Click c;
-            if (!nextWord(display, watch, side.child, side.cardWindow, opt, opt.nextX, c))
-                return fail(sides, "the first card did not appear");
-            side.add("first_card_ms", c.ms);
-            side.add("first_card_run_ms", c.runMs);
-            if (!watch.pump(opt.settleMs))
-                return fail(sides, "a program ended");
+            if (!nextWord(display, watch, side.child, side.cardWindow, opt, opt.nextX + (i % 2 ? 8 : -8), c))
+                return fail(sides, "a click did not change the card");
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "", c.ms);
+            side.times += buffer;
+            std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "", c.runMs);
+            side.runs += buffer;
+            side.areas += (i ? "," : "") + std::to_string(c.pixels);
         }
-        for (int i = 0; i < opt.clicks; ++i) {
-            for (std::size_t k = 0; k < sides.size(); ++k) {
-                Side &side = sides[i % 2 ? sides.size() - 1 - k : k];
-                Click c;
-                if (!nextWord(display, watch, side.child, side.cardWindow, opt, opt.nextX + (i % 2 ? 8 : -8), c))
-                    return fail(sides, "a click did not change the card");
-                char buffer[64];
-                std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "", c.ms);
-                side.times += buffer;
-                std::snprintf(buffer, sizeof buffer, "%s%.3f", i ? "," : "", c.runMs);
-                side.runs += buffer;
-                side.areas += (i ? "," : "") + std::to_string(c.pixels);
-            }
-        }
-        for (Side &side : sides) {
-            const XWindowAttributes now = attributes(display, side.cardWindow);
-            side.addList("click_ms", side.times);
-            side.addList("click_run_ms", side.runs);
-            side.addList("click_px", side.areas);
-            side.addList("window_px", std::to_string(now.width * now.height));
-        }
+    }
+    for (Side &side : sides) {
+        const XWindowAttributes now = attributes(display, side.cardWindow);
+        side.addList("click_ms", side.times);
+        side.addList("click_run_ms", side.runs);
+        side.addList("click_px", side.areas);
+        side.addList("window_px", std::to_string(now.width * now.height));
+    }
+    return 0;
+}
+
+// Every step for each side in ORDER, the windows' places checked before each is timed.
+int measure(Display *display, Watch &watch, std::vector<Side> &sides, const Options &opt)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t k = 0; k < sides.size(); ++k)
+        order.push_back(opt.floorLeads ? sides.size() - 1 - k : k);
+    if (int status = startSides(display, watch, sides, opt))
+        return status;
+    if (!apart(display, sides, "the OK clicks"))
+        return fail(sides, NotApart, Refused);
+    for (std::size_t k : order)
+        if (int status = okClick(display, watch, sides, sides[k], opt))
+            return status;
+    if (!opt.next)
+        return 0;
+    if (!apart(display, sides, "the first NEXT WORD clicks"))
+        return fail(sides, NotApart, Refused);
+    for (std::size_t k : order) {
+        if (int status = firstCard(display, watch, sides, sides[k], opt))
+            return status;
+        if (!apart(display, sides, "the NEXT WORD clicks after the first card"))
+            return fail(sides, NotApart, Refused);
+    }
+    return laterClicks(display, watch, sides, order, opt);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options opt;
+    if (!parse(argc, argv, opt)) {
+        std::fprintf(stderr,
+            "usage: wait-click --first TITLE --card TITLE [--setup CMD] [--floor-first TITLE --floor-card TITLE] [--ok X,Y] [--next X,Y] "
+            "[--region X,Y,W,H] [--box X,Y,W,H] [--clicks N] [--lead program|floor] [--gap MS] [--idle MS] [--settle MS] "
+            "-- PROGRAM [ARGS...] [-- FLOOR [ARGS...]]\n"
+            "  --next needs --region and --box\n");
+        return 2;
+    }
+    Display *display = XOpenDisplay(nullptr);
+    int unused = 0;
+    if (!display || !XTestQueryExtension(display, &unused, &unused, &unused, &unused) || !XDamageQueryExtension(display, &unused, &unused)) {
+        std::fprintf(stderr, "wait-click: no display with XTest and XDamage\n");
+        return 1;
+    }
+    ignoreXErrors(display);
+    std::vector<Side> sides;
+    sides.push_back({opt.first, opt.card, opt.setup, opt.command, "", -1, None, None, {}, {}, {}, {}});
+    if (!opt.floorCommand.empty())
+        sides.push_back({opt.floorFirst, opt.floorCard, {}, opt.floorCommand, "floor_", -1, None, None, {}, {}, {}, {}});
+
+    // The pointer starts away from every window, as a user's comes from elsewhere: in the
+    // screen's bottom right corner.
+    const XWindowAttributes root = attributes(display, DefaultRootWindow(display));
+    XTestFakeMotionEvent(display, -1, root.width - 20, root.height - 20, 0);
+    XSync(display, False);
+    Watch watch(display);
+    if (int status = measure(display, watch, sides, opt)) {
+        XCloseDisplay(display);
+        return status;
     }
     for (std::size_t k = 0; k < sides.size(); ++k)
         std::printf("%s%s", k ? " " : "", sides[k].figures.c_str());
