@@ -186,16 +186,23 @@ QRegion changedBetween(const CardImage::Stretched &a, const CardImage::Stretched
     return changed;
 }
 
-// Puts the card's rows from first on (kept within the card) into strip, as many as it holds;
-// returns the card row at the strip's top.
-int fillStrip(QImage &strip, const CardImage::Stretched &card, int first)
+// Paints the card's rows from top up to bottom, columns from left up to right (each kept within
+// the card), in the card's own pixels: each run of equal rows is filled with its kept row.
+void paintRows(QPainter &painter, const CardImage::Stretched &card, int top, int bottom, int left, int right)
 {
-    first = std::clamp(first, 0, std::max(0, card.height() - strip.height()));
-    const int rows = std::min(strip.height(), card.height() - first);
-    const auto bytes = static_cast<std::size_t>(card.width) * sizeof(QRgb);
-    for (int y = 0; y < rows; ++y)
-        std::memcpy(strip.scanLine(y), card.row(first + y), bytes);
-    return first;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, card.height());
+    left = std::clamp(left, 0, card.width);
+    right = std::clamp(right, left, card.width);
+    for (int y = top; y < bottom;) {
+        int end = y + 1;
+        while (end < bottom && card.rowOf[end] == card.rowOf[y])
+            ++end;
+        const QImage row(reinterpret_cast<const uchar *>(card.row(y)), card.width, 1, QImage::Format_RGB32);
+        painter.setBrushOrigin(0, y);
+        painter.fillRect(QRect(left, y, right - left, end - y), QBrush(row));
+        y = end;
+    }
 }
 
 } // namespace
@@ -255,9 +262,19 @@ void CardImage::setBitmap(int id)
     const Stretched *before = previous > 0 ? stretchedNow(previous) : nullptr;
     const Stretched *after = before && id > 0 ? &stretched(id) : nullptr;
     if (before && after && before->height() > 0 && after->height() > 0)
-        update(changedBetween(*before, *after));
+        update(changed(previous, id, *before, *after));
     else
         update();
+}
+
+// The timer flips between the same cards again and again, so each pair's region is found once.
+const QRegion &CardImage::changed(int from, int to, const Stretched &a, const Stretched &b)
+{
+    const std::pair<int, int> key = std::minmax(from, to);
+    const auto known = m_changed.find(key);
+    if (known != m_changed.end())
+        return known->second;
+    return m_changed.emplace(key, changedBetween(a, b)).first->second;
 }
 
 std::vector<int> CardImage::keptCards() const
@@ -287,6 +304,7 @@ const CardImage::Stretched &CardImage::stretched(int id)
     const QSize wanted = devicePixels();
     if (wanted != m_stretchedFor) {
         m_stretched.clear();
+        m_changed.clear();
         m_stretchedFor = wanted;
     }
     const auto known = m_stretched.find(id);
@@ -339,18 +357,20 @@ void CardImage::paintEvent(QPaintEvent *event)
     }
     // Qt's raster engine hands an area of many rows, or one under a clip of several rectangles,
     // to its thread pool, whose wake-ups cost more than the copy; a plain rectangle of a few rows
-    // it copies at once. So the card is copied strip by strip, each strip's rows put together
-    // from the kept rows first.
+    // it copies at once. So the card is painted strip by strip, each clipped to its part of the
+    // box and painted in the device pixels the card was stretched for, one row to one row.
     constexpr int StripRows = 48;
     const qreal ratio = card.ratio;
-    QImage strip(card.width, std::min(card.height(), static_cast<int>(std::ceil(StripRows * ratio)) + 2), QImage::Format_RGB32);
-    strip.setDevicePixelRatio(ratio);
+    const QTransform toDevice = QTransform::fromScale(1 / ratio, 1 / ratio);
     for (const QRect &area : event->region()) {
+        const int left = static_cast<int>(std::floor(area.left() * ratio)) - 1;
+        const int right = static_cast<int>(std::ceil((area.right() + 1) * ratio)) + 1;
         for (int top = area.top(); top <= area.bottom(); top += StripRows) {
-            const QRect rows(area.left(), top, area.width(), std::min(StripRows, area.bottom() + 1 - top));
-            const int first = fillStrip(strip, card, static_cast<int>(std::floor(rows.top() * ratio)) - 1);
-            painter.setClipRect(rows);
-            painter.drawImage(rows.topLeft(), strip, QRectF(rows.left() * ratio, rows.top() * ratio - first, rows.width() * ratio, rows.height() * ratio));
+            const int bottom = std::min(top + StripRows, area.bottom() + 1);
+            painter.resetTransform();
+            painter.setClipRect(QRect(area.left(), top, area.width(), bottom - top));
+            painter.setWorldTransform(toDevice);
+            paintRows(painter, card, static_cast<int>(std::floor(top * ratio)) - 1, static_cast<int>(std::ceil(bottom * ratio)) + 1, left, right);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -51,12 +52,12 @@ protected:
 // Shows a built-in card bitmap stretched over its box. The timer flips the card several times a
 // second, so each card is stretched once for the box's size and kept; a new size or screen scale
 // stretches them afresh. A card is a few flat colour bands, so of its hundreds of stretched rows
-// only a handful differ: a card is kept as those rows, once each, and painted row by row from
-// them. A new card repaints only the pixels in which it differs from the one before, found from
-// the two cards' kept rows. Once a card has been painted, the card after it is stretched while
-// the program is idle, so NEXT WORD and the timer find it ready; the window's first paint does
-// not wait for that work. A card asked for before it is ready (BACK, a new size) is stretched
-// when it is asked for.
+// only a handful differ: a card is kept as those rows, once each, and each run of equal rows is
+// painted from its one kept row. A new card repaints only the pixels in which it differs from
+// the one before, found once per pair of cards from their kept rows. Once a card has been
+// painted, the card after it is stretched while the program is idle, so NEXT WORD and the timer
+// find it ready; the window's first paint does not wait for that work. A card asked for before
+// it is ready (BACK, a new size) is stretched when it is asked for.
 class CardImage : public QWidget
 {
     Q_OBJECT
@@ -88,6 +89,7 @@ private:
     QSize devicePixels() const;
     const Stretched *stretchedNow(int id) const;
     const Stretched &stretched(int id);
+    const QRegion &changed(int from, int to, const Stretched &a, const Stretched &b);
     void prepareNext();
 
     bool m_preparing = false; // the idle work is queued
@@ -96,6 +98,7 @@ private:
     int m_bitmap = 0;
     QSize m_stretchedFor;
     std::map<int, Stretched> m_stretched;
+    std::map<std::pair<int, int>, QRegion> m_changed; // by pair of cards, the smaller id first
 };
 
 // A picture box: its back colour with the picture at the top left. Without a picture it shows a
