@@ -187,16 +187,20 @@ QRegion changedBetween(const CardImage::Stretched &a, const CardImage::Stretched
 }
 
 // Paints the card's rows from top up to bottom, columns from left up to right (each kept within
-// the card), in the card's own pixels: each run of equal rows is filled with its kept row.
+// the card), in the card's own pixels: each run of equal rows is filled with its kept row. Qt's
+// raster engine hands a fill of many rows to its thread pool, whose wake-ups cost more than the
+// fill; one of a few rows it does at once. So no fill takes more than a strip of rows.
 void paintRows(QPainter &painter, const CardImage::Stretched &card, int top, int bottom, int left, int right)
 {
+    constexpr int StripRows = 48;
     top = std::max(top, 0);
     bottom = std::min(bottom, card.height());
     left = std::clamp(left, 0, card.width);
     right = std::clamp(right, left, card.width);
     for (int y = top; y < bottom;) {
+        const int last = std::min(bottom, y + StripRows);
         int end = y + 1;
-        while (end < bottom && card.rowOf[end] == card.rowOf[y])
+        while (end < last && card.rowOf[end] == card.rowOf[y])
             ++end;
         const QImage row(reinterpret_cast<const uchar *>(card.row(y)), card.width, 1, QImage::Format_RGB32);
         painter.setBrushOrigin(0, y);
@@ -355,23 +359,20 @@ void CardImage::paintEvent(QPaintEvent *event)
         painter.fillRect(rect(), palette().window()); // the back colour a missing card leaves
         return;
     }
-    // Qt's raster engine hands an area of many rows, or one under a clip of several rectangles,
-    // to its thread pool, whose wake-ups cost more than the copy; a plain rectangle of a few rows
-    // it copies at once. So the card is painted strip by strip, each clipped to its part of the
-    // box and painted in the device pixels the card was stretched for, one row to one row.
-    constexpr int StripRows = 48;
+    // Each area is clipped to itself, a plain rectangle, which Qt fills at once where the paint's
+    // region of several rectangles would send it to its thread pool; within it the card is
+    // painted in the device pixels it was stretched for, one row to one row.
     const qreal ratio = card.ratio;
     const QTransform toDevice = QTransform::fromScale(1 / ratio, 1 / ratio);
     for (const QRect &area : event->region()) {
+        painter.resetTransform();
+        painter.setClipRect(area);
+        painter.setWorldTransform(toDevice);
         const int left = static_cast<int>(std::floor(area.left() * ratio)) - 1;
         const int right = static_cast<int>(std::ceil((area.right() + 1) * ratio)) + 1;
-        for (int top = area.top(); top <= area.bottom(); top += StripRows) {
-            const int bottom = std::min(top + StripRows, area.bottom() + 1);
-            painter.resetTransform();
-            painter.setClipRect(QRect(area.left(), top, area.width(), bottom - top));
-            painter.setWorldTransform(toDevice);
-            paintRows(painter, card, static_cast<int>(std::floor(top * ratio)) - 1, static_cast<int>(std::ceil(bottom * ratio)) + 1, left, right);
-        }
+        const int top = static_cast<int>(std::floor(area.top() * ratio)) - 1;
+        const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) + 1;
+        paintRows(painter, card, top, bottom, left, right);
     }
 }
 
