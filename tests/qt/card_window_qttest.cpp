@@ -74,6 +74,7 @@ private Q_SLOTS:
     void cardChangesOnScreenMatchAWholePaint();
     void aCardShowsItsBitmapStretchedWhole_data();
     void aCardShowsItsBitmapStretchedWhole();
+    void aCardPaintedInPiecesEqualsItsWholePaint();
     void theCardAfterTheShownOneIsMadeReady();
     void theSecondCardRepaintsOnlyWhatChanged();
     void aClickIsPaintedWithTheButtonLetGo();
@@ -650,13 +651,39 @@ void CardWindowTest::aCardShowsItsBitmapStretchedWhole()
     card.resize(box);
     for (int id = 101; id <= 106; ++id) {
         card.setBitmap(id);
+        // On a scaled screen the bitmap is stretched over the box's device pixels.
         const QImage shown = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage whole = stretchedWhole(id, box);
-        QCOMPARE(shown.size(), whole.size());
-        for (int y = 0; y < box.height(); ++y)
-            QVERIFY2(std::memcmp(shown.constScanLine(y), whole.constScanLine(y), static_cast<std::size_t>(box.width()) * 4) == 0,
+        QCOMPARE(shown.size(), (QSizeF(box) * card.devicePixelRatioF()).toSize());
+        const QImage whole = stretchedWhole(id, shown.size());
+        for (int y = 0; y < shown.height(); ++y)
+            QVERIFY2(std::memcmp(shown.constScanLine(y), whole.constScanLine(y), static_cast<std::size_t>(shown.width()) * 4) == 0,
                 qPrintable(QStringLiteral("card %1 differs in row %2").arg(id).arg(y)));
     }
+}
+
+// A new card repaints only pieces of its box, each piece on its own; on any screen scale, where a
+// piece's edges fall between the card's pixels, the pieces must join up to the card painted whole.
+void CardWindowTest::aCardPaintedInPiecesEqualsItsWholePaint()
+{
+    ct::CardImage card;
+    card.resize(774, 400);
+    const auto painted = [&card](const QRegion &pieces, QImage onto) {
+        card.render(&onto, QPoint(), pieces, QWidget::RenderFlags());
+        return onto;
+    };
+    QImage blank((QSizeF(card.size()) * card.devicePixelRatioF()).toSize(), QImage::Format_RGB32);
+    blank.setDevicePixelRatio(card.devicePixelRatioF());
+    blank.fill(Qt::red);
+    QRegion even;
+    QRegion odd;
+    for (int top = 0, row = 0; top < card.height(); top += 23, ++row)
+        for (int left = 0, column = 0; left < card.width(); left += 37, ++column)
+            ((row + column) % 2 ? odd : even) += QRect(left, top, 37, 23);
+    card.setBitmap(101);
+    const QImage before = painted(card.rect(), blank);
+    card.setBitmap(104);
+    const QImage whole = painted(card.rect(), blank);
+    QVERIFY2(painted(odd, painted(even, before)) == whole, "the pieces of card 104 differ from its whole paint");
 }
 
 // While the program waits after a card, the card after it is made ready for NEXT WORD and the
