@@ -66,13 +66,15 @@ int windowPixels(int twips)
     return std::clamp(toPixels(twips), 1, 16384);
 }
 
-// The built-in cards' ids, from the names of their resources.
+// The built-in cards' ids, from the names of their resources, in order. The names are picked by
+// their ending: a name filter would be made into a regular expression, and the first one loads
+// and compiles Qt's regular expression engine.
 const std::vector<int> &builtInCards()
 {
     static const std::vector<int> ids = [] {
         std::vector<int> found;
-        for (const QString &name : QDir(QStringLiteral(":/cards")).entryList({QStringLiteral("*.bmp")}))
-            if (const int id = QStringView(name).chopped(4).toInt(); id > 0)
+        for (const QString &name : QDir(QStringLiteral(":/cards")).entryList(QDir::Files, QDir::Name))
+            if (const int id = name.endsWith(QLatin1String(".bmp")) ? QStringView(name).chopped(4).toInt() : 0; id > 0)
                 found.push_back(id);
         return found;
     }();
