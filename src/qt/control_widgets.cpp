@@ -6,6 +6,7 @@
 #include "qt/qt_toolkit.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,7 +17,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ct
 {
@@ -58,17 +66,149 @@ int windowPixels(int twips)
     return std::clamp(toPixels(twips), 1, 16384);
 }
 
-// The built-in cards' ids, from the names of their resources.
+// The built-in cards' ids, from the names of their resources, in order. The names are picked by
+// their ending: a name filter would be made into a regular expression, and the first one loads
+// and compiles Qt's regular expression engine.
 const std::vector<int> &builtInCards()
 {
     static const std::vector<int> ids = [] {
         std::vector<int> found;
-        for (const QString &name : QDir(QStringLiteral(":/cards")).entryList({QStringLiteral("*.bmp")}))
-            if (const int id = QStringView(name).chopped(4).toInt(); id > 0)
+        for (const QString &name : QDir(QStringLiteral(":/cards")).entryList(QDir::Files, QDir::Name))
+            if (const int id = name.endsWith(QLatin1String(".bmp")) ? QStringView(name).chopped(4).toInt() : 0; id > 0)
                 found.push_back(id);
         return found;
     }();
     return ids;
+}
+
+// A built-in card bitmap, read as the bitmap it is: without the format named, Qt's reader would
+// load every image plug-in (and libjpeg) to ask each whether it knows the file.
+QImage readCard(int id)
+{
+    QImageReader reader(QStringLiteral(":/cards/%1.bmp").arg(id), QByteArrayLiteral("bmp"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// For each row of the bitmap, the number of its band: rows equal to the row above share its band.
+std::vector<int> bandsOf(const QImage &bitmap)
+{
+    std::vector<int> band(static_cast<std::size_t>(bitmap.height()), 0);
+    const auto bytes = static_cast<std::size_t>(bitmap.bytesPerLine());
+    for (int y = 1; y < bitmap.height(); ++y)
+        band[y] = band[y - 1] + (std::memcmp(bitmap.constScanLine(y), bitmap.constScanLine(y - 1), bytes) != 0);
+    return band;
+}
+
+// The bitmap stretched over pixels as a smooth paint onto the whole box draws it, kept as its
+// distinct rows. A smooth stretch makes each row from the bitmap's rows next to its own place,
+// so a row whose neighbourhood, two rows either side, lies in one band of equal rows equals the
+// row before it when that one's lies in the same band: only the rows near the bands' edges are
+// painted, one row at a time.
+CardImage::Stretched stretchCard(const QImage &bitmap, QSize pixels, qreal ratio)
+{
+    CardImage::Stretched card;
+    if (bitmap.isNull())
+        return card;
+    const std::vector<int> band = bandsOf(bitmap);
+    const int last = bitmap.height() - 1;
+    const auto bandAround = [&](int y) {
+        const int centre = static_cast<int>((y + 0.5) * bitmap.height() / pixels.height());
+        const int from = band[std::clamp(centre - 2, 0, last)];
+        return from == band[std::clamp(centre + 2, 0, last)] ? from : -1;
+    };
+    card.width = pixels.width();
+    card.ratio = ratio;
+    QImage line(pixels.width(), 1, QImage::Format_RGB32);
+    const auto bytes = static_cast<std::size_t>(line.bytesPerLine());
+    int previousBand = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const int around = bandAround(y);
+        if (around < 0 || around != previousBand) {
+            line.fill(Qt::black);
+            QPainter painter(&line);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(0, -y);
+            painter.drawImage(QRect(QPoint(0, 0), pixels), bitmap);
+            painter.end();
+            const auto *row = reinterpret_cast<const QRgb *>(line.constScanLine(0));
+            if (card.rowOf.empty() || std::memcmp(card.row(y - 1), row, bytes) != 0)
+                card.pixels.insert(card.pixels.end(), row, row + card.width);
+        }
+        previousBand = around;
+        card.rowOf.push_back(static_cast<int>(card.pixels.size() / static_cast<std::size_t>(card.width)) - 1);
+    }
+    return card;
+}
+
+// Where one stretched row differs from another: runs of differing pixels, runs a few pixels
+// apart taken as one.
+using Runs = std::vector<std::pair<int, int>>;
+void differingRuns(const QRgb *a, const QRgb *b, int width, Runs &runs)
+{
+    constexpr int Gap = 16;
+    runs.clear();
+    for (int x = 0; x < width; ++x) {
+        if (a[x] == b[x])
+            continue;
+        if (!runs.empty() && x - runs.back().second < Gap)
+            runs.back().second = x + 1;
+        else
+            runs.emplace_back(x, x + 1);
+    }
+}
+
+// The pixels in which two stretched cards differ, in the box's coordinates: each row's runs of
+// differing pixels, rows with the same runs as one band. Rows are compared only where either
+// card moves on to another of its kept rows.
+QRegion changedBetween(const CardImage::Stretched &a, const CardImage::Stretched &b)
+{
+    const qreal ratio = a.ratio;
+    QRegion changed;
+    Runs band;
+    Runs runs;
+    int bandTop = 0;
+    const auto close = [&](int bottom) {
+        for (const auto &[left, right] : band)
+            changed += QRectF(left / ratio, bandTop / ratio, (right - left) / ratio, (bottom - bandTop) / ratio).toAlignedRect();
+    };
+    const int width = std::min(a.width, b.width);
+    const int height = std::min(a.height(), b.height());
+    for (int y = 0; y < height; ++y) {
+        if (y > 0 && a.rowOf[y] == a.rowOf[y - 1] && b.rowOf[y] == b.rowOf[y - 1])
+            continue;
+        differingRuns(a.row(y), b.row(y), width, runs);
+        if (runs != band) {
+            close(y);
+            band.swap(runs);
+            bandTop = y;
+        }
+    }
+    close(height);
+    return changed;
+}
+
+// Paints the card's rows from top up to bottom, columns from left up to right (each kept within
+// the card), in the card's own pixels: each run of equal rows is filled with its kept row. Qt's
+// raster engine hands a fill of many rows to its thread pool, whose wake-ups cost more than the
+// fill; one of a few rows it does at once. So no fill takes more than a strip of rows.
+void paintRows(QPainter &painter, const CardImage::Stretched &card, int top, int bottom, int left, int right)
+{
+    constexpr int StripRows = 48;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, card.height());
+    left = std::clamp(left, 0, card.width);
+    right = std::clamp(right, left, card.width);
+    for (int y = top; y < bottom;) {
+        const int last = std::min(bottom, y + StripRows);
+        int end = y + 1;
+        while (end < last && card.rowOf[end] == card.rowOf[y])
+            ++end;
+        const QImage row(reinterpret_cast<const uchar *>(card.row(y)), card.width, 1, QImage::Format_RGB32);
+        painter.setBrushOrigin(0, y);
+        painter.fillRect(QRect(left, y, right - left, end - y), QBrush(row));
+        y = end;
+    }
 }
 
 } // namespace
@@ -124,14 +264,32 @@ void CardImage::setBitmap(int id)
     m_bitmap = id;
     // A card covers its whole box: what lies beneath need not be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent, id > 0);
-    // Once a card is shown, the rest are made ready after the next paint, before the next card.
-    m_cardShown = m_cardShown || id > 0;
-    const QImage *before = previous > 0 ? stretchedNow(previous) : nullptr;
-    const QImage *after = id > 0 ? stretchedNow(id) : nullptr;
-    if (before && after && !before->isNull() && !after->isNull())
-        update(changedBetween(previous, id, *before, *after));
+    // A card first asked for now is stretched now: the paint that follows needs it anyway.
+    const Stretched *before = previous > 0 ? stretchedNow(previous) : nullptr;
+    const Stretched *after = before && id > 0 ? &stretched(id) : nullptr;
+    if (before && after && before->height() > 0 && after->height() > 0)
+        update(changed(previous, id, *before, *after));
     else
         update();
+}
+
+// The timer flips between the same cards again and again, so each pair's region is found once.
+const QRegion &CardImage::changed(int from, int to, const Stretched &a, const Stretched &b)
+{
+    const std::pair<int, int> key = std::minmax(from, to);
+    const auto known = m_changed.find(key);
+    if (known != m_changed.end())
+        return known->second;
+    return m_changed.emplace(key, changedBetween(a, b)).first->second;
+}
+
+std::vector<int> CardImage::keptCards() const
+{
+    std::vector<int> ids;
+    if (m_stretchedFor == devicePixels())
+        for (const auto &[id, card] : m_stretched)
+            ids.push_back(id);
+    return ids;
 }
 
 QSize CardImage::devicePixels() const
@@ -139,7 +297,7 @@ QSize CardImage::devicePixels() const
     return (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
-const QImage *CardImage::stretchedNow(int id) const
+const CardImage::Stretched *CardImage::stretchedNow(int id) const
 {
     if (m_stretchedFor != devicePixels())
         return nullptr;
@@ -147,109 +305,45 @@ const QImage *CardImage::stretchedNow(int id) const
     return known == m_stretched.end() ? nullptr : &known->second;
 }
 
-const QImage &CardImage::stretched(int id)
+const CardImage::Stretched &CardImage::stretched(int id)
 {
     const QSize wanted = devicePixels();
     if (wanted != m_stretchedFor) {
         m_stretched.clear();
         m_changed.clear();
-        m_prepared = false;
         m_stretchedFor = wanted;
     }
     const auto known = m_stretched.find(id);
     if (known != m_stretched.end())
         return known->second;
-    // Stretched as a paint onto the box would, so the card looks the same.
-    QImage result;
-    const QImage bitmap(QStringLiteral(":/cards/%1.bmp").arg(id));
-    if (!bitmap.isNull() && !wanted.isEmpty()) {
-        result = QImage(wanted, QImage::Format_RGB32);
-        result.fill(Qt::black);
-        QPainter painter(&result);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(result.rect(), bitmap);
-        painter.end();
-        result.setDevicePixelRatio(devicePixelRatioF());
+    Stretched card;
+    if (!wanted.isEmpty()) {
+        card = stretchCard(readCard(id), wanted, devicePixelRatioF());
+        m_readSinceGiveBack = true;
     }
-    return m_stretched.emplace(id, std::move(result)).first->second;
+    return m_stretched.emplace(id, std::move(card)).first->second;
 }
 
-// The pixels in which two stretched cards differ, in the box's coordinates: each row's runs of
-// differing pixels (runs a few pixels apart taken as one), rows with the same runs as one band.
-QRegion CardImage::changedBetween(int from, int to, const QImage &a, const QImage &b)
-{
-    const std::pair<int, int> key = std::minmax(from, to);
-    const auto known = m_changed.find(key);
-    if (known != m_changed.end())
-        return known->second;
-    constexpr int Gap = 16;
-    const qreal ratio = a.devicePixelRatio();
-    QRegion changed;
-    using Runs = std::vector<std::pair<int, int>>;
-    Runs band;
-    int bandTop = 0;
-    const auto close = [&](int bottom) {
-        for (const auto &[left, right] : band)
-            changed += QRectF(left / ratio, bandTop / ratio, (right - left) / ratio, (bottom - bandTop) / ratio).toAlignedRect();
-    };
-    const int width = std::min(a.width(), b.width());
-    const int height = std::min(a.height(), b.height());
-    Runs runs;
-    for (int y = 0; y < height; ++y) {
-        const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        runs.clear();
-        for (int x = 0; x < width; ++x) {
-            if (rowA[x] == rowB[x])
-                continue;
-            if (!runs.empty() && x - runs.back().second < Gap)
-                runs.back().second = x + 1;
-            else
-                runs.emplace_back(x, x + 1);
-        }
-        if (runs != band) {
-            close(y);
-            band.swap(runs);
-            bandTop = y;
-        }
-    }
-    close(height);
-    return m_changed.emplace(key, changed).first->second;
-}
-
-// One step of the idle work: the next card not yet stretched, else the next pair of cards whose
-// region is not yet known; then the next step is queued behind whatever else is waiting.
+// The idle work after a paint: the card after the one shown is stretched if it is not yet, so
+// that NEXT WORD and the timer find it ready. The memory the bitmaps were read into is then
+// handed back: Qt's reader leaves it with the C library's heap, which would otherwise hold it.
 void CardImage::prepareNext()
 {
     m_preparing = false;
     if (m_bitmap <= 0 || !isVisible())
         return;
     const std::vector<int> &ids = builtInCards();
-    bool done = false;
-    for (int id : ids) {
-        if (!stretchedNow(id)) {
-            stretched(id);
-            done = true;
-            break;
-        }
+    const auto shown = std::find(ids.begin(), ids.end(), m_bitmap);
+    if (shown != ids.end()) {
+        const auto after = std::next(shown) == ids.end() ? ids.begin() : std::next(shown);
+        if (!stretchedNow(*after))
+            stretched(*after);
     }
-    for (std::size_t i = 0; !done && i < ids.size(); ++i) {
-        for (std::size_t j = i + 1; !done && j < ids.size(); ++j) {
-            if (m_changed.count({ids[i], ids[j]}))
-                continue;
-            const QImage *a = stretchedNow(ids[i]);
-            const QImage *b = stretchedNow(ids[j]);
-            if (a && b && !a->isNull() && !b->isNull()) {
-                changedBetween(ids[i], ids[j], *a, *b);
-                done = true;
-            }
-        }
-    }
-    if (done) {
-        m_preparing = true;
-        QTimer::singleShot(0, this, &CardImage::prepareNext);
-    } else {
-        m_prepared = true;
+    if (m_readSinceGiveBack) {
+        m_readSinceGiveBack = false;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 }
 
@@ -257,27 +351,30 @@ void CardImage::paintEvent(QPaintEvent *event)
 {
     if (m_bitmap <= 0)
         return;
-    const QImage &image = stretched(m_bitmap);
-    if (m_cardShown && !m_prepared && !m_preparing) {
+    const Stretched &card = stretched(m_bitmap);
+    if (!m_preparing) {
         m_preparing = true;
         QTimer::singleShot(0, this, &CardImage::prepareNext);
     }
     QPainter painter(this);
-    if (image.isNull()) {
+    if (card.height() == 0) {
         painter.fillRect(rect(), palette().window()); // the back colour a missing card leaves
         return;
     }
-    // Qt's raster engine hands an area of many rows, or one under a clip of several rectangles,
-    // to its thread pool, whose wake-ups cost more than the copy; a plain rectangle of a few rows
-    // it copies at once. So the card is copied strip by strip.
-    constexpr int StripRows = 48;
+    // Each area is clipped to itself, a plain rectangle, which Qt fills at once where the paint's
+    // region of several rectangles would send it to its thread pool; within it the card is
+    // painted in the device pixels it was stretched for, one row to one row.
+    const qreal ratio = card.ratio;
+    const QTransform toDevice = QTransform::fromScale(1 / ratio, 1 / ratio);
     for (const QRect &area : event->region()) {
-        for (int top = area.top(); top <= area.bottom(); top += StripRows) {
-            const QRect strip(area.left(), top, area.width(), std::min(StripRows, area.bottom() + 1 - top));
-            painter.setClipRect(strip);
-            painter.drawImage(
-                strip.topLeft(), image, QRectF(QPointF(strip.topLeft()) * image.devicePixelRatio(), QSizeF(strip.size()) * image.devicePixelRatio()));
-        }
+        painter.resetTransform();
+        painter.setClipRect(area);
+        painter.setWorldTransform(toDevice);
+        const int left = static_cast<int>(std::floor(area.left() * ratio)) - 1;
+        const int right = static_cast<int>(std::ceil((area.right() + 1) * ratio)) + 1;
+        const int top = static_cast<int>(std::floor(area.top() * ratio)) - 1;
+        const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) * ratio)) + 1;
+        paintRows(painter, card, top, bottom, left, right);
     }
 }
 

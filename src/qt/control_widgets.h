@@ -14,6 +14,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QLabel;
@@ -49,12 +50,14 @@ protected:
 };
 
 // Shows a built-in card bitmap stretched over its box. The timer flips the card several times a
-// second, so each built-in bitmap is decoded and stretched once for the box's size and kept; a
-// new size or screen scale stretches them afresh. The cards differ only where the card moves, so
-// a new card repaints only the pixels in which it differs from the one before; that region is
-// found once per pair of cards and kept with them. Once a card has been painted, the other cards
-// are stretched and their regions found while the program is idle, one at a time, so the next
-// card is ready when it is asked for; the window's first paint does not wait for that work.
+// second, so each card is stretched once for the box's size and kept; a new size or screen scale
+// stretches them afresh. A card is a few flat colour bands, so of its hundreds of stretched rows
+// only a handful differ: a card is kept as those rows, once each, and each run of equal rows is
+// painted from its one kept row. A new card repaints only the pixels in which it differs from
+// the one before, found once per pair of cards from their kept rows. Once a card has been
+// painted, the card after it is stretched while the program is idle, so NEXT WORD and the timer
+// find it ready; the window's first paint does not wait for that work. A card asked for before
+// it is ready (BACK, a new size) is stretched when it is asked for.
 class CardImage : public QWidget
 {
     Q_OBJECT
@@ -65,25 +68,37 @@ public:
     void setBitmap(int id);
     // The card bitmap the widget shows; 0 for none.
     int bitmap() const { return m_bitmap; }
+    // The card bitmaps stretched and kept for the box's present size.
+    std::vector<int> keptCards() const;
+
+    // A stretched card as its distinct rows: the rows of pixels, each one once, and for each row
+    // of the stretched card the row it shows. Empty for a card whose bitmap cannot be read.
+    struct Stretched {
+        int width = 0;
+        qreal ratio = 1;
+        std::vector<QRgb> pixels;
+        std::vector<int> rowOf;
+        const QRgb *row(int y) const { return pixels.data() + static_cast<std::size_t>(rowOf[y]) * width; }
+        int height() const { return static_cast<int>(rowOf.size()); }
+    };
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QSize devicePixels() const;
-    const QImage *stretchedNow(int id) const;
-    const QImage &stretched(int id);
-    QRegion changedBetween(int from, int to, const QImage &a, const QImage &b);
+    const Stretched *stretchedNow(int id) const;
+    const Stretched &stretched(int id);
+    const QRegion &changed(int from, int to, const Stretched &a, const Stretched &b);
     void prepareNext();
 
-    bool m_cardShown = false; // a card has been shown
-    bool m_preparing = false; // the next step of the idle work is queued
-    bool m_prepared = false; // every card stretched and every region found for this size
+    bool m_preparing = false; // the idle work is queued
+    bool m_readSinceGiveBack = false; // a bitmap was read since the memory was last handed back
 
     int m_bitmap = 0;
     QSize m_stretchedFor;
-    std::map<int, QImage> m_stretched;
-    std::map<std::pair<int, int>, QRegion> m_changed;
+    std::map<int, Stretched> m_stretched;
+    std::map<std::pair<int, int>, QRegion> m_changed; // by pair of cards, the smaller id first
 };
 
 // A picture box: its back colour with the picture at the top left. Without a picture it shows a

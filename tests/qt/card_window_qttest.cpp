@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,6 +70,12 @@ private Q_SLOTS:
     void picturesAreReadWithinBounds_data();
     void picturesAreReadWithinBounds();
     void aNewCardOnScreenMatchesAWholePaint();
+    void cardChangesOnScreenMatchAWholePaint_data();
+    void cardChangesOnScreenMatchAWholePaint();
+    void aCardShowsItsBitmapStretchedWhole_data();
+    void aCardShowsItsBitmapStretchedWhole();
+    void aCardPaintedInPiecesEqualsItsWholePaint();
+    void theCardAfterTheShownOneIsMadeReady();
     void theSecondCardRepaintsOnlyWhatChanged();
     void aClickIsPaintedWithTheButtonLetGo();
     void widgetsShowTheirModelsAfterEveryEvent_data();
@@ -262,18 +269,25 @@ double distance(const QImage &a, const QImage &b)
     return sum / (3.0 * x.width() * x.height());
 }
 
+// A card bitmap painted smoothly over a whole box of the given size.
+QImage stretchedWhole(int id, QSize size)
+{
+    QImage stretched(size, QImage::Format_RGB32);
+    stretched.fill(Qt::black);
+    QPainter painter(&stretched);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(stretched.rect(), QImage(QStringLiteral(":/cards/%1.bmp").arg(id)));
+    painter.end();
+    return stretched;
+}
+
 // The card bitmap a picture of the card image looks most like.
 int nearestCard(const QImage &shown)
 {
     int nearest = 0;
     double best = 1e9;
     for (int id = 101; id <= 106; ++id) {
-        QImage stretched(shown.size(), QImage::Format_RGB32);
-        QPainter painter(&stretched);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(stretched.rect(), QImage(QStringLiteral(":/cards/%1.bmp").arg(id)));
-        painter.end();
-        const double d = distance(shown, stretched);
+        const double d = distance(shown, stretchedWhole(id, shown.size()));
         if (d < best) {
             best = d;
             nearest = id;
@@ -567,7 +581,7 @@ void CardWindowTest::aNewCardOnScreenMatchesAWholePaint()
     card.show();
     QVERIFY(QTest::qWaitForWindowExposed(&card));
     card.setBitmap(106);
-    QTest::qWait(300); // once the cards change, the others are stretched and compared meanwhile
+    QTest::qWait(300); // once the cards change, the card after the one shown is stretched meanwhile
     for (int id : {101, 102, 103, 104, 105, 106, 101, 106, 104, 101, 103, 105, 102}) {
         card.setBitmap(id);
         QCoreApplication::processEvents();
@@ -578,8 +592,116 @@ void CardWindowTest::aNewCardOnScreenMatchesAWholePaint()
     }
 }
 
-// The other cards are made ready while the program waits after the first card, so the first NEXT
-// WORD after it already repaints only the pixels that change.
+void CardWindowTest::cardChangesOnScreenMatchAWholePaint_data()
+{
+    // The cards set between two looks at the screen; the box takes its new size after the first.
+    QTest::addColumn<QList<QList<int>>>("changes");
+    QTest::addColumn<QSize>("newSize");
+    const QSize same(774, 400);
+    QTest::newRow("back_to_cards_not_yet_ready") << QList<QList<int>> {{101}, {106}, {105}, {104}} << same;
+    QTest::newRow("forward_before_the_idle_work") << QList<QList<int>> {{101}, {102}, {103}, {104}} << same;
+    QTest::newRow("timer_flips_twice_before_a_paint") << QList<QList<int>> {{101}, {102, 103}, {104, 105, 106}, {101}} << same;
+    QTest::newRow("across_the_six") << QList<QList<int>> {{101}, {104}, {102}, {106}, {103}} << same;
+    QTest::newRow("box_grows") << QList<QList<int>> {{101}, {102}, {103}, {102}} << QSize(900, 500);
+    QTest::newRow("box_shrinks") << QList<QList<int>> {{101}, {106}, {101}} << QSize(300, 150);
+}
+
+// Whatever the cards set since the last paint, and whether or not they were ready, what is on the
+// screen after the change equals the card painted whole.
+void CardWindowTest::cardChangesOnScreenMatchAWholePaint()
+{
+    QFETCH(QList<QList<int>>, changes);
+    QFETCH(QSize, newSize);
+    ct::CardImage card;
+    card.resize(774, 400);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    for (qsizetype step = 0; step < changes.size(); ++step) {
+        if (step == 1 && card.size() != newSize) {
+            card.resize(newSize);
+            QTRY_COMPARE(card.screen()->grabWindow(card.winId()).size(), newSize);
+        }
+        for (int id : changes[step])
+            card.setBitmap(id);
+        QCoreApplication::processEvents();
+        const QImage shown = card.screen()->grabWindow(card.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == whole, qPrintable(QStringLiteral("step %1, card %2, differs from its whole paint").arg(step).arg(card.bitmap())));
+    }
+}
+
+void CardWindowTest::aCardShowsItsBitmapStretchedWhole_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::newRow("the_card_box") << QSize(774, 432);
+    QTest::newRow("bitmap_size") << QSize(712, 436);
+    QTest::newRow("a_little_shorter") << QSize(774, 400);
+    QTest::newRow("shrunk_to_a_fifth") << QSize(142, 87);
+    QTest::newRow("doubled") << QSize(1424, 872);
+    QTest::newRow("tall_and_narrow") << QSize(301, 977);
+    QTest::newRow("one_row") << QSize(40, 1);
+}
+
+// The card keeps its stretched rows its own way; every pixel must still be the one a smooth paint
+// of the bitmap over the whole box gives, at any size of box.
+void CardWindowTest::aCardShowsItsBitmapStretchedWhole()
+{
+    QFETCH(QSize, box);
+    ct::CardImage card;
+    card.resize(box);
+    for (int id = 101; id <= 106; ++id) {
+        card.setBitmap(id);
+        // On a scaled screen the bitmap is stretched over the box's device pixels.
+        const QImage shown = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), (QSizeF(box) * card.devicePixelRatioF()).toSize());
+        const QImage whole = stretchedWhole(id, shown.size());
+        for (int y = 0; y < shown.height(); ++y)
+            QVERIFY2(std::memcmp(shown.constScanLine(y), whole.constScanLine(y), static_cast<std::size_t>(shown.width()) * 4) == 0,
+                qPrintable(QStringLiteral("card %1 differs in row %2").arg(id).arg(y)));
+    }
+}
+
+// A new card repaints only pieces of its box, each piece on its own; on any screen scale, where a
+// piece's edges fall between the card's pixels, the pieces must join up to the card painted whole.
+void CardWindowTest::aCardPaintedInPiecesEqualsItsWholePaint()
+{
+    ct::CardImage card;
+    card.resize(774, 400);
+    const auto painted = [&card](const QRegion &pieces, QImage onto) {
+        card.render(&onto, QPoint(), pieces, QWidget::RenderFlags());
+        return onto;
+    };
+    QImage blank((QSizeF(card.size()) * card.devicePixelRatioF()).toSize(), QImage::Format_RGB32);
+    blank.setDevicePixelRatio(card.devicePixelRatioF());
+    blank.fill(Qt::red);
+    QRegion even;
+    QRegion odd;
+    for (int top = 0, row = 0; top < card.height(); top += 23, ++row)
+        for (int left = 0, column = 0; left < card.width(); left += 37, ++column)
+            ((row + column) % 2 ? odd : even) += QRect(left, top, 37, 23);
+    card.setBitmap(101);
+    const QImage before = painted(card.rect(), blank);
+    card.setBitmap(104);
+    const QImage whole = painted(card.rect(), blank);
+    QVERIFY2(painted(odd, painted(even, before)) == whole, "the pieces of card 104 differ from its whole paint");
+}
+
+// While the program waits after a card, the card after it is made ready for NEXT WORD and the
+// timer, round the six: after the last card comes the first.
+void CardWindowTest::theCardAfterTheShownOneIsMadeReady()
+{
+    ct::CardImage card;
+    card.resize(774, 400);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    for (const auto &[shown, after] : {std::pair {102, 103}, std::pair {104, 105}, std::pair {106, 101}}) {
+        card.setBitmap(shown);
+        QTRY_VERIFY2(std::ranges::count(card.keptCards(), after) == 1, qPrintable(QStringLiteral("after card %1").arg(shown)));
+    }
+}
+
+// The card after the first is made ready while the program waits after the first card, so the
+// first NEXT WORD after it already repaints only the pixels that change.
 void CardWindowTest::theSecondCardRepaintsOnlyWhatChanged()
 {
     ct::CardImage card;
