@@ -73,6 +73,10 @@ public:
     // only the state it leaves reaches the screen, so within one event a file is read once.
     void startEvent();
     void endEvent();
+    // Decodes, while the program waits, the picture NEXT WORD shows after this one: the one
+    // numbered one higher in the same folder ("RDemo\7.JPG": "RDemo\8.JPG"), each once a run.
+    // A card still reads its file when it loads it, and decodes it again if the bytes changed.
+    void prepareFollowing(std::string_view installPath);
     const std::filesystem::path &dataDir() const { return m_dataDir; }
 
     // Larger pictures are refused before decoding, so a damaged header cannot claim the memory.
@@ -120,6 +124,7 @@ private:
     };
     bool m_inEvent = false;
     std::optional<EventRead> m_eventRead;
+    std::set<std::string, std::less<>> m_prepared; // the pictures decoded ahead
 };
 
 } // namespace ct

@@ -77,8 +77,8 @@ class OpenedFiles
 public:
     explicit OpenedFiles(const QString &folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
+        // Closes too: two opens of one file in a row, unread, would be told as one.
         if (m_fd >= 0)
-            // Closes too: two opens of one file in a row, unread, would be told as one.
             inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE);
     }
     ~OpenedFiles()
@@ -90,24 +90,30 @@ public:
     OpenedFiles &operator=(const OpenedFiles &) = delete;
     bool watching() const { return m_fd >= 0; }
 
-    std::map<std::string, int> take()
+    const std::map<std::string, int> &sofar()
     {
-        std::map<std::string, int> opened;
         alignas(inotify_event) char buffer[4096];
         ssize_t n = 0;
         while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0) {
             for (ssize_t at = 0; at < n;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
                 if (event->len > 0 && (event->mask & IN_OPEN))
-                    ++opened[event->name];
+                    ++m_opened[event->name];
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
-        return opened;
+        return m_opened;
+    }
+    int count(const std::string &name)
+    {
+        const auto &opened = sofar();
+        const auto found = opened.find(name);
+        return found == opened.end() ? 0 : found->second;
     }
 
 private:
     int m_fd;
+    std::map<std::string, int> m_opened;
 };
 
 } // namespace
@@ -120,6 +126,7 @@ private Q_SLOTS:
     void initTestCase();
     void aLaterCardShowsTheFilesAsTheyAreThen_data();
     void aLaterCardShowsTheFilesAsTheyAreThen();
+    void aPictureDecodedAheadShowsItsFileAsItIsThen();
     void everyEventReadsThePictureAfresh();
     void aCardOpensItsPictureAndItsTextOnce_data();
     void aCardOpensItsPictureAndItsTextOnce();
@@ -176,6 +183,29 @@ void PictureFilesTest::aLaterCardShowsTheFilesAsTheyAreThen()
     QVERIFY2(shown(*view).startsWith(expected), qPrintable(shown(*view)));
     if (change == QStringLiteral("pipe"))
         QVERIFY2(view->problem().endsWith(QStringLiteral("(not a file)")), qPrintable(view->problem()));
+}
+
+// While the first card is shown, the program reads and decodes the picture NEXT WORD shows after
+// it; rewritten after that, the picture still shows as its file is when its card comes.
+void PictureFilesTest::aPictureDecodedAheadShowsItsFileAsItIsThen()
+{
+    DataCopy data;
+    WindowRun run(data.dir.path().toStdString());
+    run.chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"));
+    QWidget *window = WindowRun::window(QStringLiteral("frmDUseFlash"));
+    QVERIFY(window);
+    auto *next = window->findChild<QPushButton *>(QStringLiteral("cmdNextL"));
+    auto *view = window->findChild<ct::PictureView *>(QStringLiteral("Picture1"));
+    QVERIFY(next && view);
+    OpenedFiles opened(data.folder());
+    QVERIFY(opened.watching());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(shown(*view), QStringLiteral("113 x 60 КТО"));
+    QTRY_COMPARE(opened.count("2.JPG"), 1);
+    QVERIFY(writePicture(data.file(QStringLiteral("2.JPG")), filled(70, 20, QColor(0, 0, 220))));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QVERIFY2(run.card()->Picture1.file().ends_with("\\2.JPG"), run.card()->Picture1.file().c_str());
+    QCOMPARE(shown(*view), QStringLiteral("70 x 20 blue ЧТО"));
 }
 
 // Each event reads the file again, also when the event before loaded the same picture, and so
@@ -238,6 +268,8 @@ void PictureFilesTest::aCardOpensItsPictureAndItsTextOnce()
     QVERIFY(next && pressed);
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(next, Qt::LeftButton);
+    // The picture after the last card is read ahead meanwhile.
+    QTest::qWait(50);
     const ct::PictureBox &model = run.card()->Picture1;
     OpenedFiles opened(data.folder(pictures));
     QVERIFY(opened.watching());
@@ -247,7 +279,9 @@ void PictureFilesTest::aCardOpensItsPictureAndItsTextOnce()
     const std::string name = model.file().substr(model.file().rfind('\\') + 1);
     const std::string text = name.substr(0, name.find('.')) + ".txt";
     const std::map<std::string, int> expected {{name, 1}, {text, 1}};
-    const std::map<std::string, int> seen = opened.take();
+    std::map<std::string, int> seen = opened.sofar();
+    // The picture after this card may be read ahead already.
+    std::erase_if(seen, [&](const auto &entry) { return entry.first != name && entry.first != text; });
     QString list;
     for (const auto &[file, count] : seen)
         list += QStringLiteral("%1 x%2 ").arg(QString::fromStdString(file)).arg(count);
