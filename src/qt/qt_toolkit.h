@@ -69,8 +69,9 @@ public:
     // ("Picture not shown: ... (not a file)").
     Picture readPicture(std::string_view installPath) override;
     // Between these two calls, one event's handler runs. A handler may load the same picture
-    // twice (a Russian card loads its picture, and its card routine loads it again to centre it);
-    // only the state it leaves reaches the screen, so within one event a file is read once.
+    // twice (a Russian card loads its picture, and its card routine loads it again to centre it;
+    // BACK on a Cherokee card does the same); only the state it leaves reaches the screen, so
+    // within one event a file is read once.
     void startEvent();
     void endEvent();
     // Decodes, while the program waits, the picture NEXT WORD shows after this one: the one
