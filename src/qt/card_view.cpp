@@ -90,6 +90,10 @@ void CardView::wireEvents()
     connect(m_slider1, &QSlider::valueChanged, this, [this](int value) { m_frontEnd.dispatch([this, value] { m_card.Slider1.userMove(value); }); });
     connect(m_timer1, &QTimer::timeout, this, [this] { m_frontEnd.dispatch([this] { m_card.Timer1_Timer(); }); });
     connect(m_keyRelease, &QTimer::timeout, this, &CardView::keysLetGo);
+    connect(m_picture1, &PictureView::newPictureShown, this, [this] {
+        if (!m_shutDown)
+            m_frontEnd.toolkit().prepareFollowing(m_card.Picture1.file());
+    });
 }
 
 void CardView::wireButton(EventButton *widget, const CommandButton &model)

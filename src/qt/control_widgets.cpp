@@ -383,6 +383,7 @@ void PictureView::setPicture(const Picture &picture, const QString &text)
     m_picture = qtImage(picture);
     m_text = text;
     m_problem = m_picture.isNull() ? QString::fromStdString(picture.problem) : QString();
+    m_newPicture = !m_picture.isNull();
     setToolTip(m_problem);
     if (m_description.isNull())
         m_description = accessibleDescription();
@@ -418,6 +419,8 @@ void PictureView::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), qtColour(m_backColor));
     if (!m_picture.isNull()) {
         painter.drawImage(QPoint(0, 0), m_picture);
+        if (std::exchange(m_newPicture, false))
+            QTimer::singleShot(0, this, &PictureView::newPictureShown);
     } else if (const QString line = shortLine(); !line.isEmpty()) {
         // Dark letters on a light back colour, light ones on a dark one.
         const QColor back = qtColour(m_backColor);

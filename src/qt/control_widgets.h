@@ -125,6 +125,11 @@ public:
     // The line shown in the picture's place; empty while a picture is shown.
     QString shortLine() const;
 
+Q_SIGNALS:
+    // Once the program waits again after a new picture was first painted: the time to make
+    // ready what the next card may show, without delaying this one.
+    void newPictureShown();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -134,6 +139,7 @@ private:
     QString m_problem;
     QString m_description; // the box's own description, without the problem
     Rgb m_backColor = SystemWindow;
+    bool m_newPicture = false; // set until the picture's first paint
 };
 
 // A window's place and outer size in twips, as last put on the screen or read from it.

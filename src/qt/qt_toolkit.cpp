@@ -51,6 +51,18 @@ QString dialogTitle(std::string_view title)
     return title.empty() ? QApplication::applicationName() : fromUtf8(title);
 }
 
+// The picture numbered one higher in the same folder; nothing for a name that is not a number.
+std::optional<std::string> followingPicture(std::string_view installPath)
+{
+    const std::size_t start = installPath.find_last_of('\\') + 1;
+    const std::size_t dot = installPath.find('.', start);
+    const std::string_view number = installPath.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    if (number.empty() || number.size() > 4 || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::string(installPath.substr(0, start)) + std::to_string(std::stoi(std::string(number)) + 1)
+        + std::string(installPath.substr(start + number.size()));
+}
+
 } // namespace
 
 int toPixels(int twips)
@@ -118,6 +130,42 @@ std::optional<Size> QtToolkit::loadPicture(std::string_view installPath)
 }
 
 Picture QtToolkit::readPicture(std::string_view installPath)
+{
+    if (m_eventRead && m_eventRead->installPath == installPath)
+        return m_eventRead->picture;
+    Picture picture = readPictureFile(installPath);
+    if (m_inEvent)
+        m_eventRead = EventRead {std::string(installPath), picture};
+    return picture;
+}
+
+void QtToolkit::startEvent()
+{
+    m_inEvent = true;
+    m_eventRead.reset();
+}
+
+void QtToolkit::endEvent()
+{
+    m_inEvent = false;
+    m_eventRead.reset();
+}
+
+void QtToolkit::prepareFollowing(std::string_view installPath)
+{
+    const std::optional<std::string> following = followingPicture(installPath);
+    if (!following || !m_prepared.insert(*following).second)
+        return;
+    const InstalledFile picture = readInstalledFile(m_dataDir, *following, MaxPictureFileBytes);
+    if (!picture.content.ok() || decodedBefore(picture.content.bytes))
+        return;
+    // A picture that cannot be shown is left for the card that loads it to say so.
+    DecodedBytes read = decodePicture(picture.content.bytes);
+    if (!read.image.isNull())
+        keepDecoded(picture.content.bytes, std::make_shared<const QtPicture>(std::move(read.image)));
+}
+
+Picture QtToolkit::readPictureFile(std::string_view installPath)
 {
     // Read once, without blocking, then decoded from memory: Qt never opens the file itself, so a
     // named pipe cannot stall the window and a path that is not UTF-8 reads like any other.
@@ -194,6 +242,7 @@ Size QtToolkit::screenSize()
 
 std::string QtToolkit::inputBox(std::string_view prompt, std::string_view title)
 {
+    m_eventRead.reset();
     bool ok = false;
     const QString answer = QInputDialog::getText(dialogParent(), dialogTitle(title), fromUtf8(prompt), QLineEdit::Normal, QString(), &ok);
     return ok ? answer.toStdString() : std::string();
@@ -201,6 +250,7 @@ std::string QtToolkit::inputBox(std::string_view prompt, std::string_view title)
 
 void QtToolkit::messageBox(std::string_view text)
 {
+    m_eventRead.reset();
     QMessageBox box(QMessageBox::NoIcon, dialogTitle({}), fromUtf8(text), QMessageBox::Ok, dialogParent());
     box.exec();
 }
