@@ -110,8 +110,12 @@ row "CPU from the OK click to the card window painted / floor" "$(startup ok_run
 row "First NEXT WORD click to the whole first card on the screen / floor (XTest, XDamage, side by side)" "$(startup first_card_whole_ms_ratio)" "x" 1.2 "≤ 1.2 x"
 row "CPU from the first NEXT WORD click until idle (schedstat) / floor" "$(startup first_card_idle_run_ms_ratio)" "x" 1.5 "≤ 1.5 x"
 row "VmRSS once idle after the first card / floor" "$(startup first_card_rss_kb_ratio)" "x" 1.05 "≤ 1.05 x"
+# Russian is held to a closer limit: its cards read and decode word pictures, which it must not
+# let cost the click more than the other languages' labels do.
 for lang in German Russian Cherokee; do
-    row "NEXT WORD click to new card pixels / floor, $lang (XTest, XDamage, side by side)" "$(startup "click_ratio_$lang")" "x" 1.2 "≤ 1.2 x"
+    limit=1.2
+    [ "$lang" = Russian ] && limit=1.15
+    row "NEXT WORD click to new card pixels / floor, $lang (XTest, XDamage, side by side)" "$(startup "click_ratio_$lang")" "x" "$limit" "≤ $limit x"
     row "CPU for a NEXT WORD click / floor, $lang" "$(startup "click_run_ratio_$lang")" "x" "" "—"
 done
 row "CPU idle at the language window, 10 s" "$(startup idle_cpu_pct)" "% of a core" 0.05 "≈ 0 (≤ 0.05 %)"
