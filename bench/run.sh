@@ -110,8 +110,8 @@ row "CPU from the OK click to the card window painted / floor" "$(startup ok_run
 row "First NEXT WORD click to the whole first card on the screen / floor (XTest, XDamage, side by side)" "$(startup first_card_whole_ms_ratio)" "x" 1.2 "≤ 1.2 x"
 row "CPU from the first NEXT WORD click until idle (schedstat) / floor" "$(startup first_card_idle_run_ms_ratio)" "x" 1.5 "≤ 1.5 x"
 row "VmRSS once idle after the first card / floor" "$(startup first_card_rss_kb_ratio)" "x" 1.05 "≤ 1.05 x"
-# Russian is held to a closer limit: its cards read and decode word pictures, which it must not
-# let cost the click more than the other languages' labels do.
+# Russian is held to a closer limit: each of its cards reads a word picture and its text, and
+# the limit keeps that from creeping into the click.
 for lang in German Russian Cherokee; do
     limit=1.2
     [ "$lang" = Russian ] && limit=1.15
