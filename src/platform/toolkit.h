@@ -53,8 +53,8 @@ public:
     // The size a label with automatic sizing takes for this caption.
     virtual Size textSize(const Font &font, std::string_view text) = 0;
     // Reads the picture named by a fixed installation path; nothing when it cannot be read.
-    // Called on every load. A picture is read from disk afresh for every event, so one changed
-    // on disk shows on the next card that loads it.
+    // Called on every load: the picture is read from disk each time, so a change on disk shows
+    // at once.
     virtual std::optional<Size> loadPicture(std::string_view installPath) = 0;
     // The same read, with what a painting toolkit paints the picture from; a toolkit that only
     // measures gives the size alone.

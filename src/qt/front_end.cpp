@@ -23,27 +23,16 @@ namespace ct
 namespace
 {
 
-// One handler's run, however it ends: the flag that drops other events meanwhile, and the
-// toolkit's reads of this event.
 class HandlerScope
 {
 public:
-    HandlerScope(bool &flag, QtToolkit &toolkit) : m_flag(flag), m_toolkit(toolkit)
-    {
-        m_flag = true;
-        m_toolkit.startEvent();
-    }
-    ~HandlerScope()
-    {
-        m_toolkit.endEvent();
-        m_flag = false;
-    }
+    explicit HandlerScope(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~HandlerScope() { m_flag = false; }
     HandlerScope(const HandlerScope &) = delete;
     HandlerScope &operator=(const HandlerScope &) = delete;
 
 private:
     bool &m_flag;
-    QtToolkit &m_toolkit;
 };
 
 // The two windows are plain widgets, which a screen reader would take for a panel ("filler"):
@@ -107,7 +96,7 @@ bool FrontEnd::dispatch(const std::function<void()> &handler)
     if (m_cardView)
         m_cardView->reportPlace();
     {
-        HandlerScope scope(m_inHandler, m_toolkit);
+        HandlerScope scope(m_inHandler);
         handler();
     }
     afterEvent();

@@ -129,28 +129,6 @@ std::optional<Size> QtToolkit::loadPicture(std::string_view installPath)
     return readPicture(installPath).size;
 }
 
-Picture QtToolkit::readPicture(std::string_view installPath)
-{
-    if (m_eventRead && m_eventRead->installPath == installPath)
-        return m_eventRead->picture;
-    Picture picture = readPictureFile(installPath);
-    if (m_inEvent)
-        m_eventRead = EventRead {std::string(installPath), picture};
-    return picture;
-}
-
-void QtToolkit::startEvent()
-{
-    m_inEvent = true;
-    m_eventRead.reset();
-}
-
-void QtToolkit::endEvent()
-{
-    m_inEvent = false;
-    m_eventRead.reset();
-}
-
 void QtToolkit::prepareFollowing(std::string_view installPath)
 {
     const std::optional<std::string> following = followingPicture(installPath);
@@ -165,7 +143,7 @@ void QtToolkit::prepareFollowing(std::string_view installPath)
         keepDecoded(picture.content.bytes, std::make_shared<const QtPicture>(std::move(read.image)));
 }
 
-Picture QtToolkit::readPictureFile(std::string_view installPath)
+Picture QtToolkit::readPicture(std::string_view installPath)
 {
     // Read once, without blocking, then decoded from memory: Qt never opens the file itself, so a
     // named pipe cannot stall the window and a path that is not UTF-8 reads like any other.
@@ -242,7 +220,6 @@ Size QtToolkit::screenSize()
 
 std::string QtToolkit::inputBox(std::string_view prompt, std::string_view title)
 {
-    m_eventRead.reset();
     bool ok = false;
     const QString answer = QInputDialog::getText(dialogParent(), dialogTitle(title), fromUtf8(prompt), QLineEdit::Normal, QString(), &ok);
     return ok ? answer.toStdString() : std::string();
@@ -250,7 +227,6 @@ std::string QtToolkit::inputBox(std::string_view prompt, std::string_view title)
 
 void QtToolkit::messageBox(std::string_view text)
 {
-    m_eventRead.reset();
     QMessageBox box(QMessageBox::NoIcon, dialogTitle({}), fromUtf8(text), QMessageBox::Ok, dialogParent());
     box.exec();
 }

@@ -68,12 +68,6 @@ public:
     // The picture with its pixels; when it cannot be shown, why not, in a line for the card
     // ("Picture not shown: ... (not a file)").
     Picture readPicture(std::string_view installPath) override;
-    // Between these two calls, one event's handler runs. A handler may load the same picture
-    // twice (a Russian card loads its picture, and its card routine loads it again to centre it;
-    // BACK on a Cherokee card does the same); only the state it leaves reaches the screen, so
-    // within one event a file is read once.
-    void startEvent();
-    void endEvent();
     // Decodes, while the program waits, the picture NEXT WORD shows after this one: the one
     // numbered one higher in the same folder ("RDemo\7.JPG": "RDemo\8.JPG"), each once a run.
     // A card still reads its file when it loads it, and decodes it again if the bytes changed.
@@ -90,7 +84,6 @@ public:
     static constexpr std::size_t MaxKeptPictureBytes = 4 * 1024 * 1024;
 
 private:
-    Picture readPictureFile(std::string_view installPath);
     std::shared_ptr<const QtPicture> decodedBefore(const std::string &bytes);
     void keepDecoded(const std::string &bytes, std::shared_ptr<const QtPicture> picture);
     // Says why a picture is not shown, and tells standard error once per file.
@@ -109,22 +102,15 @@ private:
     };
     std::vector<MeasuredFont> m_fonts;
     // The pictures decoded lately, by the bytes they were decoded from. The file is still read
-    // for every card, so a change on disk shows on the next card; only the same bytes are not
-    // decoded again (the cards come back to the same dozen pictures).
+    // on every load, so a change on disk shows at once; only the same bytes are not decoded again
+    // (a card loads its picture twice, the cards come back to the same dozen pictures, and the
+    // next picture is decoded ahead).
     struct DecodedPicture {
         std::string bytes;
         std::shared_ptr<const QtPicture> picture;
     };
     std::vector<DecodedPicture> m_decoded; // the most recent last
     std::size_t m_decodedBytes = 0;
-    // The picture the running event read last, by the path it was asked for; nothing between
-    // events, and nothing after a dialog, during which the files may change.
-    struct EventRead {
-        std::string installPath;
-        Picture picture;
-    };
-    bool m_inEvent = false;
-    std::optional<EventRead> m_eventRead;
     std::set<std::string, std::less<>> m_prepared; // the pictures decoded ahead
 };
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The card window reads a word picture and its text alternative from disk once for every card
-// that shows them: a file rewritten, taken away or turned into a named pipe between two cards
-// shows as such on the later card, and a card opens each of its two files once.
+// The card window reads a word picture from disk each time a card loads it, and its text
+// alternative once for every card that shows it: a file rewritten, taken away or turned into a
+// named pipe between two cards shows as such on the later card.
 
 #include "qt/control_widgets.h"
 #include "support/window_run.h"
@@ -128,8 +128,8 @@ private Q_SLOTS:
     void aLaterCardShowsTheFilesAsTheyAreThen();
     void aPictureDecodedAheadShowsItsFileAsItIsThen();
     void everyEventReadsThePictureAfresh();
-    void aCardOpensItsPictureAndItsTextOnce_data();
-    void aCardOpensItsPictureAndItsTextOnce();
+    void aCardReadsItsPictureOnEveryLoadAndItsTextOnce_data();
+    void aCardReadsItsPictureOnEveryLoadAndItsTextOnce();
 };
 
 void PictureFilesTest::initTestCase()
@@ -242,7 +242,7 @@ void PictureFilesTest::everyEventReadsThePictureAfresh()
     QCOMPARE(width(), 40);
 }
 
-void PictureFilesTest::aCardOpensItsPictureAndItsTextOnce_data()
+void PictureFilesTest::aCardReadsItsPictureOnEveryLoadAndItsTextOnce_data()
 {
     QTest::addColumn<QString>("learn");
     QTest::addColumn<QString>("pictures"); // the language's folder of pictures
@@ -253,7 +253,9 @@ void PictureFilesTest::aCardOpensItsPictureAndItsTextOnce_data()
     QTest::newRow("cherokee_back") << QStringLiteral("Cherokee") << QStringLiteral("CDemo") << QStringLiteral("cmdBack1");
 }
 
-void PictureFilesTest::aCardOpensItsPictureAndItsTextOnce()
+// Each load of the click opens the picture file, however often the click loads it, and the card
+// reads its text alternative once.
+void PictureFilesTest::aCardReadsItsPictureOnEveryLoadAndItsTextOnce()
 {
     QFETCH(QString, learn);
     QFETCH(QString, pictures);
@@ -278,7 +280,7 @@ void PictureFilesTest::aCardOpensItsPictureAndItsTextOnce()
     QVERIFY(model.loadCount() > loads);
     const std::string name = model.file().substr(model.file().rfind('\\') + 1);
     const std::string text = name.substr(0, name.find('.')) + ".txt";
-    const std::map<std::string, int> expected {{name, 1}, {text, 1}};
+    const std::map<std::string, int> expected {{name, static_cast<int>(model.loadCount() - loads)}, {text, 1}};
     std::map<std::string, int> seen = opened.sofar();
     // The picture after this card may be read ahead already.
     std::erase_if(seen, [&](const auto &entry) { return entry.first != name && entry.first != text; });
