@@ -70,9 +70,11 @@ source: dist
 
 # The source package built in a fresh Debian 12 chroot that holds only its Build-Depends, the
 # way Debian's build daemons build it; the packages and the build log land in $(BUILD)/chroot/.
+# A run replaces $(BUILD)/chroot/ as a whole: the script writes only into a new or empty folder.
 chroot-build: source
 	@bash scripts/setup.sh chroot
-	bash scripts/chroot-build.sh $(DIST_DIR) $(BUILD)/chroot $(JOBS)
+	rm -rf -- "$(BUILD)/chroot"
+	bash scripts/chroot-build.sh "$(DIST_DIR)" "$(BUILD)/chroot" "$(JOBS)"
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
