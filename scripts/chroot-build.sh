@@ -64,13 +64,12 @@ done < <(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]\+ \(.*\)$/\1/p' "${ds
 [ ${#names[@]} -ge 2 ] || fail "${dscs[0]} names no files"
 command -v mmdebstrap >/dev/null || fail "mmdebstrap is not installed (apt-get install mmdebstrap)"
 
-# From here on OUT_DIR is the current folder, so that the folder checked above is the one written
-# to even if its path is changed to lead elsewhere during the build.
-if [ $made = yes ]; then
-    mkdir -- "$2"
-    chown -h -- "$owner" "$2"
-fi
+# From here on OUT_DIR is the current folder, checked empty once more from inside, so that the
+# folder written to stays the one checked even if its path is changed to lead elsewhere.
+[ $made = no ] || mkdir -- "$2"
 cd -- "$2"
+[ -z "$(ls -A)" ] || fail "OUT_DIR '$2' changed while it was checked"
+[ $made = no ] || chown -- "$owner" .
 out=$(pwd -P)
 
 stage=$(mktemp -d)

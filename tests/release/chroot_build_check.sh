@@ -35,6 +35,9 @@ for arg in "$@"; do
                 echo "$name" >"$root/build/$name"
             done
             ln -s "$CT_STUB_VICTIM/secret" "$root/build/planted.deb"
+            if [ -n "${CT_STUB_PLANT:-}" ]; then
+                ln -s "$CT_STUB_VICTIM/secret" "$CT_STUB_PLANT/cardtrainer_1.0.0-1_amd64.deb"
+            fi
             ;;
         chroot*) ;;
         *) sh -c "$hook" hook "$root" ;;
@@ -160,6 +163,8 @@ built spaces "$work/out with space" "$me" "$work/dist with space" "$work/out wit
 grep -q 'parallel=$CT_JOBS' "$CT_STUB_LOG" || fail "the build's hook does not take the job count from the environment"
 mkdir "$work/empty"
 built empty-out "$work/empty" "$me" "$work/dist" "$work/empty"
+# A link put into OUT_DIR while the build runs is replaced, not written through.
+CT_STUB_PLANT="$work/out-planted" built planted-during-build "$work/out-planted" "$me" "$work/dist" "$work/out-planted"
 
 # A failed build still brings its log, and says so.
 CT_STUB_STATUS=2 run failed-build "$work/dist" "$work/out-failed"
