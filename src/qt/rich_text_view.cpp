@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/rich_text_view.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/rtf.h"
 #include "platform/toolkit.h"
@@ -23,7 +24,6 @@
 #include <QTextListFormat>
 
 #include <algorithm>
-#include <system_error>
 
 namespace ct
 {
@@ -117,7 +117,7 @@ void showMessage(QTextEdit &viewer, const std::filesystem::path &file, std::stri
             QStringLiteral("Help page not found: %1. There is no data folder; the program looked in: %2").arg(pageName(installPath), lookedIn()));
     else if (file.empty())
         viewer.setPlainText(QStringLiteral("Help page not found."));
-    else if (std::error_code ec; !std::filesystem::exists(file, ec))
+    else if (reason == describe(FileProblem::Missing))
         viewer.setPlainText(QStringLiteral("Help page not found: ") + pathText(file));
     else
         viewer.setPlainText(QStringLiteral("Help page could not be read: %1 (%2)").arg(pathText(file), QString::fromStdString(reason)));
