@@ -36,7 +36,9 @@ private:
 
 FileProblem openProblem(int error)
 {
-    return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP ? FileProblem::Missing : FileProblem::Unreadable;
+    if (error == ELOOP)
+        return FileProblem::LinkLoop;
+    return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG ? FileProblem::Missing : FileProblem::Unreadable;
 }
 
 } // namespace
@@ -120,6 +122,8 @@ std::string_view describe(FileProblem problem)
         break;
     case FileProblem::Missing:
         return "no such file";
+    case FileProblem::LinkLoop:
+        return "symbolic links in a loop";
     case FileProblem::NotAFile:
         return "not a file";
     case FileProblem::Unreadable:
