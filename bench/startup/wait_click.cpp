@@ -30,8 +30,9 @@
 // figures carry the prefix floor_.
 //
 // The pixels timed are only the program's own when no other window lies over them: before the
-// OK clicks, after them and after each first NEXT WORD, every mapped window named above must
-// lie wholly on the screen and apart from every other. Otherwise nothing is timed: a message
+// OK clicks, after them (once the window clicked on has closed, or the wait for that has run
+// out) and after each first NEXT WORD, every mapped window named above must lie wholly on the
+// screen and apart from every other. Otherwise nothing is timed: a message
 // naming the windows and their places goes to stderr, and the exit status is 3.
 //
 // One line of key=value pairs goes to stdout:
@@ -209,6 +210,15 @@ public:
                 return None;
         }
         return None;
+    }
+
+    // Waits until W is no longer mapped; false when it still was at UNTIL or a program ended.
+    bool waitUnmapped(Window w, Clock::time_point until)
+    {
+        while (m_mapped.count(w))
+            if (!waitEvent(until))
+                return false;
+        return true;
     }
 
     // Blocks for the next event; false at the deadline or when a program ended.
@@ -566,12 +576,16 @@ int okClick(Display *display, Watch &watch, std::vector<Side> &sides, Side &side
     if (side.cardWindow == None)
         return fail(sides, "the card window did not appear");
     const double mapMs = msSince(start);
+    // The program closes its first window as the card window opens, in requests of its own that a
+    // busy machine may bring in later: the places are checked once it has gone. One that stays
+    // is checked when the wait runs out.
+    const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
+    watch.waitUnmapped(side.firstWindow, until);
     if (!apart(display, sides, "the card window's first paint"))
         return fail(sides, NotApart, Refused);
     const XWindowAttributes look = attributes(display, side.cardWindow);
     const XRectangle whole {0, 0, static_cast<unsigned short>(look.width), static_cast<unsigned short>(look.height)};
     std::vector<XRectangle> painted = watch.takeDamage(side.cardWindow);
-    const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
     while (!covers(painted, whole)) {
         if (!watch.waitEvent(until))
             return fail(sides, "the card window was not painted");
