@@ -32,8 +32,8 @@
 // The pixels timed are only the program's own when no other window lies over them: before the
 // OK clicks, after them (once the window clicked on has closed, or the wait for that has run
 // out) and after each first NEXT WORD, every mapped window named above must lie wholly on the
-// screen and apart from every other. Otherwise nothing is timed: a message
-// naming the windows and their places goes to stderr, and the exit status is 3.
+// screen and apart from every other. Otherwise nothing is timed: a message naming the windows
+// and their places goes to stderr, and the exit status is 3.
 //
 // One line of key=value pairs goes to stdout:
 //   ok_map_ms ok_paint_ms  click to map, and to the first paint's end
