@@ -7,6 +7,7 @@
 #include "qt/announcer.h"
 #include "qt/card_palette.h"
 #include "qt/front_end.h"
+#include "qt/key_times.h"
 #include "qt/qt_toolkit.h"
 
 #include <QCheckBox>
@@ -35,9 +36,11 @@ namespace
 // follows within this time; a person cannot press a key again this quickly.
 constexpr int RepeatGapMilliseconds = 50;
 // A screen reader that listens to the keys passes each on to the window only after it has seen
-// it, and drops the window system's time on the way: the gaps the window sees then carry the
-// screen reader's delays, which grow on a busy machine, so a release without a time waits
-// longer for its repeat.
+// it: the gaps the window sees then carry the screen reader's delays, which grow on a busy
+// machine, so such a release waits longer for its repeat. Its window system's time, given back
+// by KeyTimes, still tells a repeat from a second keystroke. A release with no time at all can
+// be told from the end of a hold only by the window, so it waits no longer than for a key the
+// window system delivers: a second keystroke is never taken for a repeat.
 constexpr int PassedOnGapMilliseconds = 120;
 
 // Arrow keys, the keys a slider or a scrolled page moves by.
@@ -66,6 +69,7 @@ void CardView::createControls()
     m_timer1 = m_widgets.of<QTimer>(m_card.Timer1);
 
     m_announcer = new Announcer(this);
+    new KeyTimes(this);
     m_keyRelease = new QTimer(this);
     m_keyRelease->setObjectName(QStringLiteral("keyRelease"));
     m_keyRelease->setSingleShot(true);
@@ -205,10 +209,10 @@ bool CardView::pairedWithRelease(const QKeyEvent &press)
 }
 
 // Each key's release waits on its own, so that keys held together each end their own hold.
-void CardView::awaitRepeat(int key, quint64 timestamp)
+void CardView::awaitRepeat(int key, quint64 timestamp, bool passedOn)
 {
     std::erase_if(m_releases, [key](const PendingRelease &r) { return r.key == key; });
-    const int gap = timestamp != 0 ? RepeatGapMilliseconds : PassedOnGapMilliseconds;
+    const int gap = passedOn && timestamp != 0 ? PassedOnGapMilliseconds : RepeatGapMilliseconds;
     m_releases.push_back({key, timestamp, m_clock.elapsed() + gap});
     if (!m_keyRelease->isActive() || m_keyRelease->remainingTime() > gap)
         m_keyRelease->start(gap);
@@ -277,7 +281,7 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     if (!press) {
         // A release waits to see whether it is the first half of a repeat.
         if (!key.isAutoRepeat() && (key.key() != Qt::Key_Down || m_translationKeyHeld))
-            awaitRepeat(key.key(), key.timestamp());
+            awaitRepeat(key.key(), key.timestamp(), !key.spontaneous());
         return key.key() == Qt::Key_Down && m_translationKeyHeld;
     }
     // A held key gives one activation, as a mouse button does.
@@ -305,7 +309,7 @@ bool CardView::tabKey(const QKeyEvent &key, bool press)
         return false;
     if (!press) {
         if (!key.isAutoRepeat() && key.key() == m_tabKeyHeld)
-            awaitRepeat(key.key(), key.timestamp());
+            awaitRepeat(key.key(), key.timestamp(), !key.spontaneous());
         return true;
     }
     if (key.isAutoRepeat() || pairedWithRelease(key) || m_tabKeyHeld != 0)

@@ -57,7 +57,7 @@ private:
     bool shortcutKey(const QKeyEvent &key, bool press);
     bool tabKey(const QKeyEvent &key, bool press);
     bool pairedWithRelease(const QKeyEvent &press);
-    void awaitRepeat(int key, quint64 timestamp);
+    void awaitRepeat(int key, quint64 timestamp, bool passedOn = false);
     void keysLetGo();
     bool letGo(int key);
     void closeHelpPage();

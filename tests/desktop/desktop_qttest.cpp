@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -42,6 +43,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
 
@@ -172,14 +174,20 @@ W *DesktopTest::control(const char *name)
 }
 
 // Sends the keys of a keys column to the target and waits until the card window has taken the
-// last release as the end of its key's hold.
+// last release as the end of its key's hold. The keys come as a screen reader passes them on:
+// posted by the program, with no window system's time unless the column gives one.
 void DesktopTest::sendKeys(QWidget &target, const QString &keys)
 {
     auto *release = cardWindow()->findChild<QTimer *>(QStringLiteral("keyRelease"));
     QVERIFY(release);
+    int waitMilliseconds = 0;
     for (const QString &step : keys.split(QLatin1Char(' '))) {
         if (step == QStringLiteral("pause")) {
             QTRY_VERIFY(!release->isActive());
+            continue;
+        }
+        if (step.startsWith(QStringLiteral("wait"))) {
+            waitMilliseconds = step.mid(4).toInt();
             continue;
         }
         const bool press = step.startsWith(QLatin1Char('+'));
@@ -192,11 +200,40 @@ void DesktopTest::sendKeys(QWidget &target, const QString &keys)
             modifiers = Qt::ShiftModifier;
             name = name.mid(5);
         }
+        quint64 timestamp = 0;
+        if (const qsizetype at = name.indexOf(QLatin1Char('@')); at >= 0) {
+            timestamp = 1000000 + name.mid(at + 1).toULongLong();
+            name.truncate(at);
+        }
         const int key = name == QStringLiteral("Right") ? Qt::Key_Right : (name == QStringLiteral("Left") ? Qt::Key_Left : Qt::Key_Down);
-        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
-        QApplication::sendEvent(&target, &event);
+        auto send = [&target, press, key, modifiers, repeat, timestamp] {
+            QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
+            event.setTimestamp(timestamp);
+            QApplication::sendEvent(&target, &event);
+        };
+        if (waitMilliseconds == 0) {
+            send();
+            continue;
+        }
+        // The key is sent by the timer itself, so that it comes before any of the window's own
+        // timers that fall due later, however late the wait ends on a busy machine.
+        QEventLoop loop;
+        QTimer::singleShot(std::exchange(waitMilliseconds, 0), Qt::PreciseTimer, &loop, [&loop, &send] {
+            send();
+            loop.quit();
+        });
+        loop.exec();
     }
     QTRY_VERIFY(!release->isActive());
+}
+
+// Thirty taps of a key, each 200 ms after the one before: held 40 ms, let go 160 ms.
+static QString thirtyTaps(const QString &key)
+{
+    QStringList taps;
+    for (int i = 0; i < 30; ++i)
+        taps << QStringLiteral("+%1 wait40 -%1 wait160").arg(key);
+    return taps.join(QLatin1Char(' '));
 }
 
 // Counts how often a widget comes into view.
@@ -269,6 +306,23 @@ void DesktopTest::shortcutsRunTheirHandlers_data()
                                                                 c.mouseDown(c.cmdNextL, 2);
                                                             })
                                                          << "shown";
+    // Quick taps, with 110 ms or more between a release and the next press, as a screen reader
+    // passes them on: each tap is a press, with or without the window system's times.
+    const Handlers twoClicks = [](ct::frmDUseFlash &c) {
+        c.click(c.cmdNextL);
+        c.click(c.cmdNextL);
+    };
+    QTest::newRow("right_two_taps_150_ms_apart_are_two_clicks") << Before::OneNextWord << "cmdListn"
+                                                                << "+Right wait40 -Right wait110 +Right wait40 -Right" << twoClicks << "hidden";
+    QTest::newRow("right_two_timed_taps_150_ms_apart_are_two_clicks")
+        << Before::OneNextWord << "cmdListn"
+        << "+Right@0 wait40 -Right@40 wait110 +Right@150 wait40 -Right@190" << twoClicks << "hidden";
+    QTest::newRow("right_thirty_taps_200_ms_apart_are_thirty_clicks")
+        << Before::OneNextWord << "cmdListn" << thirtyTaps(QStringLiteral("Right")) << Handlers([](ct::frmDUseFlash &c) {
+               for (int i = 0; i < 30; ++i)
+                   c.click(c.cmdNextL);
+           })
+        << "hidden";
     QTest::newRow("disabled_next_word_ignores_right") << Before::NextWordDisabled << "cmdListn"
                                                       << "+Right -Right" << nothing << "hidden";
     QTest::newRow("disabled_next_word_ignores_down") << Before::NextWordDisabled << "cmdListn"
@@ -299,6 +353,9 @@ void DesktopTest::shortcutsRunTheirHandlers()
     m_models->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     prepare(*m_models, before);
 
+    // A keyboard's keys go to the active window; one that is left ends the holds of its keys.
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
     QWidget *target = window;
     if (focus.isEmpty()) {
         if (QWidget *f = window->focusWidget())
@@ -328,6 +385,10 @@ void DesktopTest::heldDownShowsTheTranslationOnce_data()
     QTest::newRow("marked_repeats") << "+Down +rDown -rDown +rDown -rDown +rDown -Down" << 1;
     QTest::newRow("unmarked_repeats") << "+Down -Down +Down -Down +Down -Down" << 1;
     QTest::newRow("two_holds") << "+Down -rDown +rDown -Down pause +Down -Down" << 2;
+    // A held key's repeats whose presses come 60 ms after their releases: where Qt marks them
+    // as repeats, or where the window system's times show each release and press at once.
+    QTest::newRow("marked_repeats_60_ms_late") << "+Down wait40 -rDown wait60 +rDown wait40 -rDown wait60 +rDown wait40 -Down" << 1;
+    QTest::newRow("timed_repeats_60_ms_late") << "+Down@0 wait660 -Down@660 wait60 +Down@660 wait40 -Down@700 wait60 +Down@700 wait40 -Down@740" << 1;
 }
 
 // A repeat that ran the press and release handlers again would show the translation again (and
@@ -340,6 +401,8 @@ void DesktopTest::heldDownShowsTheTranslationOnce()
     prepare(*m_keys, Before::OneNextWord);
     QWidget *window = cardWindow();
     QVERIFY(window);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
     auto *next = control<QPushButton>("cmdNextL");
     next->setFocus(Qt::TabFocusReason);
     ShowCounter translation(control<QLabel>("Label7"));
