@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -153,7 +155,7 @@ void CardView::announceCard()
     m_helpPageShown = helpShown;
     m_helpPageLoads = m_card.RichTextBox1.loadCount();
     if (helpOpened)
-        said << QStringLiteral("Help page");
+        said << QStringLiteral("Help page") << helpPageStart();
     const bool newCard = !word.isEmpty() && (word != m_spokenWord || place != m_spokenPlace);
     if (newCard)
         said << word;
@@ -329,10 +331,43 @@ void CardView::closeHelpPage()
 }
 
 // A help page that opens gets the focus, so that its keys work at once: the arrows move the
-// reading line, the page scrolling with it, Page Up and Page Down a page, Esc puts it away.
+// reading line, the page scrolling with it, Page Up and Page Down a page, Esc puts it away. It is
+// read from its start, which its announcement says.
 void CardView::openedHelpPage()
 {
+    m_richTextBox1->moveCursor(QTextCursor::Start);
+    m_richTextBox1->verticalScrollBar()->setValue(0);
     m_richTextBox1->setFocus(Qt::OtherFocusReason);
+}
+
+// The help page's first paragraph with words in it: its title, or the message that it could not
+// be shown.
+QString CardView::helpPageStart() const
+{
+    for (QTextBlock block = m_richTextBox1->document()->begin(); block.isValid(); block = block.next())
+        if (const QString text = block.text().simplified(); !text.isEmpty())
+            return text;
+    return {};
+}
+
+// The reading line (the caret) is the top line shown: the page scrolls to put it there.
+void CardView::keepReadingLineOnTop()
+{
+    QScrollBar *scroll = m_richTextBox1->verticalScrollBar();
+    const int margin = static_cast<int>(m_richTextBox1->document()->documentMargin());
+    scroll->setValue(scroll->value() + m_richTextBox1->cursorRect().top() - margin);
+}
+
+// Page Down and Page Up scroll the help page by a page and take the reading line to the top line
+// shown, so that the next arrow goes on from the page on the screen.
+void CardView::turnHelpPage(bool down)
+{
+    m_richTextBox1->verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+    const int margin = static_cast<int>(m_richTextBox1->document()->documentMargin());
+    QTextCursor top = m_richTextBox1->cursorForPosition(QPoint(margin, margin));
+    top.movePosition(QTextCursor::StartOfLine);
+    m_richTextBox1->setTextCursor(top);
+    keepReadingLineOnTop();
 }
 
 bool CardView::eventFilter(QObject *watched, QEvent *event)
@@ -349,9 +384,11 @@ bool CardView::eventFilter(QObject *watched, QEvent *event)
         // The line read stays the page's top line, so each arrow scrolls the page by a line.
         if (press && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down)) {
             m_richTextBox1->moveCursor(key.key() == Qt::Key_Down ? QTextCursor::Down : QTextCursor::Up);
-            QScrollBar *scroll = m_richTextBox1->verticalScrollBar();
-            const int margin = static_cast<int>(m_richTextBox1->document()->documentMargin());
-            scroll->setValue(scroll->value() + m_richTextBox1->cursorRect().top() - margin);
+            keepReadingLineOnTop();
+            return true;
+        }
+        if (press && (key.key() == Qt::Key_PageDown || key.key() == Qt::Key_PageUp)) {
+            turnHelpPage(key.key() == Qt::Key_PageDown);
             return true;
         }
     }

@@ -62,6 +62,9 @@ private:
     bool letGo(int key);
     void closeHelpPage();
     void openedHelpPage();
+    QString helpPageStart() const;
+    void keepReadingLineOnTop();
+    void turnHelpPage(bool down);
     void announceCard();
     QString shownWord() const;
 

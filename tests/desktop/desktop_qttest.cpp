@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -459,7 +460,7 @@ void DesktopTest::announcesEveryNewCard()
     QCOMPARE(saidSince(5).size(), 1);
     answer(QStringLiteral("P"));
     run([&card] { card.click(card.cmdOpenItem); });
-    QCOMPARE(saidSince(6), QStringList {QStringLiteral("Help page")});
+    QCOMPARE(saidSince(6), QStringList {QStringLiteral("Help page, Vocarta Demo! - How to use the program")}); // read from its first line
     QCOMPARE(window->focusWidget(), control<QWidget>("RichTextBox1"));
     run([&card] { card.mouseDown(card.cmdNextL, 2); });
     run([&card] { card.mouseUp(card.cmdNextL, 2); });
@@ -523,6 +524,22 @@ void DesktopTest::helpPageByKeyboard()
     QTest::keyClick(viewer, Qt::Key_PageUp);
     QTest::keyClick(viewer, Qt::Key_Up);
     QCOMPARE(scroll->value(), 0);
+    // The page keys take the reading line to the top line shown, and the arrows go on from it.
+    const int margin = static_cast<int>(viewer->document()->documentMargin());
+    const auto topLine = [viewer, margin] {
+        QTextCursor top = viewer->cursorForPosition(QPoint(margin, margin));
+        top.movePosition(QTextCursor::StartOfLine);
+        return top.position();
+    };
+    QCOMPARE(viewer->textCursor().position(), 0);
+    int reading = 0;
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageUp}) {
+        QTest::keyClick(viewer, key);
+        const int now = viewer->textCursor().position();
+        QVERIFY2(key == Qt::Key_PageUp ? now < reading : now > reading, qPrintable(QStringLiteral("from %1 to %2").arg(reading).arg(now)));
+        QCOMPARE(now, topLine());
+        reading = now;
+    }
     QTest::keyClick(viewer, Qt::Key_Right);
     QTest::keyClick(viewer, Qt::Key_Left);
     QCOMPARE(state(card), before); // the arrows moved the page, not the card
@@ -857,10 +874,15 @@ void DesktopTest::missingHelpPageIsNamed()
     QVERIFY(frontEnd.dispatch([&card] { card.click(card.cmdOpenItem); }));
     QVERIFY(card.RichTextBox1.visible);
     QTextEdit *viewer = nullptr;
+    ct::Announcer *announcer = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != m_keysCard && w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible())
+        if (w != m_keysCard && w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible()) {
             viewer = w->findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
+            announcer = w->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+        }
     QVERIFY(viewer);
+    QVERIFY(announcer);
+    QCOMPARE(announcer->text(), QStringLiteral("Help page, ") + viewer->toPlainText()); // the message is heard
     QStringList folders;
     for (const std::filesystem::path &folder : ct::dataDirCandidates())
         folders << QString::fromStdString(folder.string());

@@ -243,7 +243,7 @@ xdotool key F1
 wait_for_log "SPEECH OUTPUT: 'Would you like"
 xdotool type --delay 30 P
 xdotool key Return
-wait_for_log "SPEECH OUTPUT: 'notification Help page"
+wait_for_log "SPEECH OUTPUT: 'notification Help page, Vocarta Demo! - How to use the program"
 xdotool windowfocus --sync "$card"
 xdotool key Escape
 
