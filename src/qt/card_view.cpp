@@ -4,6 +4,7 @@
 
 #include "cardwindow/card_layout.h"
 #include "cardwindow/frmDUseFlash.h"
+#include "cardwindow/vocabulary.h"
 #include "qt/announcer.h"
 #include "qt/card_palette.h"
 #include "qt/front_end.h"
@@ -69,6 +70,8 @@ void CardView::createControls()
     m_richTextBox1 = m_widgets.of<QTextEdit>(m_card.RichTextBox1);
     m_slider1 = m_widgets.of<QSlider>(m_card.Slider1);
     m_timer1 = m_widgets.of<QTimer>(m_card.Timer1);
+    m_speedName = m_slider1->accessibleName();
+    m_spokenFlashing = flashingNow();
 
     m_announcer = new Announcer(this);
     new KeyTimes(this);
@@ -119,6 +122,7 @@ void CardView::sync()
     syncWindowTitle(*this, m_card.window);
     setBackColor(*this, m_card.window.backColor);
     m_widgets.sync();
+    syncSpeedSlider();
     announceCard();
 
     applyWindowPlace(*this, m_card.window, m_place);
@@ -161,13 +165,64 @@ void CardView::announceCard()
         said << word;
     if (!translation.isEmpty() && (translation != m_spokenTranslation || newCard))
         said << translation;
+    const QString position = shown && m_card.Label8.visible ? QString::fromStdString(m_card.Label8.caption()) : QString();
+    if (!position.isEmpty() && (position != m_spokenPosition || newCard))
+        said << position;
+    const Flashing flashing = flashingNow();
+    if (shown && flashing != m_spokenFlashing && flashing != Flashing::AwaitingSpeed)
+        said << (flashing == Flashing::Paused ? QStringLiteral("Flashing paused") : QStringLiteral("Flashing, ") + flashingInterval());
     m_spokenWord = word;
     m_spokenPlace = place;
     m_spokenTranslation = translation;
+    m_spokenPosition = position;
+    m_spokenFlashing = flashing;
     if (!said.isEmpty())
         m_announcer->announce(said.join(QStringLiteral(", ")));
     if (helpOpened)
         openedHelpPage();
+}
+
+// What the timed flashing does: paused, waiting for the slider to give it an interval, or
+// flipping the cards. After PAUSE or EXIT LIST a timer that NEXT WORD switches on stops at its
+// first tick, and nothing flashes.
+CardView::Flashing CardView::flashingNow() const
+{
+    if (!m_card.Timer1.enabled || frmDUseFlash::num(m_card.Text20) == Text20::Stop)
+        return Flashing::Paused;
+    return m_card.Timer1.interval > 0 ? Flashing::On : Flashing::AwaitingSpeed;
+}
+
+// The slider's interval as a person says it: "every 2 seconds", "every 0.86 seconds"; empty
+// before the slider has given one.
+QString CardView::flashingInterval() const
+{
+    const int milliseconds = m_card.Timer1.interval;
+    if (milliseconds <= 0)
+        return {};
+    const QString seconds = QString::number(milliseconds / 1000.0, 'g', 2);
+    return QStringLiteral("every ") + (seconds == QStringLiteral("1") ? QStringLiteral("1 second") : seconds + QStringLiteral(" seconds"));
+}
+
+// The speed slider says the interval it gives, and what moving it does now: it starts the
+// flashing only while the timer is on; after PAUSE or EXIT LIST, TIMER starts it.
+void CardView::syncSpeedSlider()
+{
+    const QString interval = flashingInterval();
+    syncAccessibleName(*m_slider1, interval.isEmpty() ? m_speedName : m_speedName + QStringLiteral(", ") + interval);
+    QString description = QStringLiteral("How fast the cards flip by themselves");
+    switch (flashingNow()) {
+    case Flashing::AwaitingSpeed:
+        description += QStringLiteral("; moving it starts the flashing");
+        break;
+    case Flashing::On:
+        description += QStringLiteral(", now ") + interval;
+        break;
+    case Flashing::Paused:
+        description += QStringLiteral("; TIMER starts the flashing");
+        break;
+    }
+    if (m_slider1->accessibleDescription() != description)
+        m_slider1->setAccessibleDescription(description);
 }
 
 void CardView::reportPlace()

@@ -67,6 +67,10 @@ private:
     void turnHelpPage(bool down);
     void announceCard();
     QString shownWord() const;
+    enum class Flashing { Paused, AwaitingSpeed, On };
+    Flashing flashingNow() const;
+    QString flashingInterval() const;
+    void syncSpeedSlider();
 
     FrontEnd &m_frontEnd;
     frmDUseFlash &m_card;
@@ -91,6 +95,9 @@ private:
     QString m_spokenWord;
     QString m_spokenTranslation;
     QString m_spokenPlace;
+    QString m_spokenPosition;
+    Flashing m_spokenFlashing = Flashing::AwaitingSpeed;
+    QString m_speedName; // the slider's own accessible name
     QString m_listCaption;
     bool m_helpPageShown = false;
     unsigned m_helpPageLoads = 0;

@@ -17,6 +17,7 @@
 #include "support/window_run.h"
 
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void heldDownShowsTheTranslationOnce_data();
     void heldDownShowsTheTranslationOnce();
     void announcesEveryNewCard();
+    void aOneWordListSaysItsTranslationEachStep();
+    void speedSliderSaysWhatItDoes();
     void f1OpensHelp();
     void helpPageByKeyboard();
     void enterActivatesTheFocusedButton_data();
@@ -451,20 +454,86 @@ void DesktopTest::announcesEveryNewCard()
     run([&card] { card.click(card.cmdListn); });
     run([&card] { card.click(card.cmdListn); });
     QCOMPARE(saidSince(1), QStringList({QStringLiteral("WER"), QStringLiteral("WER"), QStringLiteral("WER")}));
-    run([&card] { card.Slider1.userMove(card.Slider1.value()); });
+    // The slider starts the flashing, PAUSE stops it, and nothing new is on the card.
+    run([&card] { card.Slider1.userMove(2); });
+    QCOMPARE(saidSince(4), QStringList {QStringLiteral("Flashing, every 1 second")});
+    run([&card] { card.Slider1.userMove(3); });
+    QCOMPARE(said.size(), 5); // the slider itself says its new interval
     run([&card] { card.click(card.cmdPause); });
-    QCOMPARE(said.size(), 4); // nothing new on the card
+    QCOMPARE(saidSince(5), QStringList {QStringLiteral("Flashing paused")});
     run([&card] { card.click(card.cmdXList); });
-    QCOMPARE(saidSince(4), QStringList {QStringLiteral("List ended")});
+    QCOMPARE(saidSince(6), QStringList {QStringLiteral("List ended")});
     run([&card] { card.click(card.cmdNextL); });
-    QCOMPARE(saidSince(5).size(), 1);
+    QCOMPARE(saidSince(7).size(), 1);
     answer(QStringLiteral("P"));
     run([&card] { card.click(card.cmdOpenItem); });
-    QCOMPARE(saidSince(6), QStringList {QStringLiteral("Help page, Vocarta Demo! - How to use the program")}); // read from its first line
+    QCOMPARE(saidSince(8), QStringList {QStringLiteral("Help page, Vocarta Demo! - How to use the program")}); // read from its first line
     QCOMPARE(window->focusWidget(), control<QWidget>("RichTextBox1"));
     run([&card] { card.mouseDown(card.cmdNextL, 2); });
     run([&card] { card.mouseUp(card.cmdNextL, 2); });
-    QCOMPARE(saidSince(7).size(), 1); // the translation alone
+    QCOMPARE(saidSince(9).size(), 1); // the translation alone
+    run([&card] { card.click(card.cmdTimer2); });
+    QCOMPARE(saidSince(10), QStringList {QStringLiteral("Flashing, every 0.86 seconds")});
+    run([&card] { card.click(card.cmdPause); });
+    QCOMPARE(saidSince(11), QStringList {QStringLiteral("Flashing paused")});
+    // TAB held: the new card and the position shown while it is held.
+    run([&card] { card.mouseDown(card.cmdTabber, 1); });
+    QCOMPARE(saidSince(12).size(), 1);
+    QVERIFY2(saidSince(12).front().endsWith(QStringLiteral(", ") + QString::fromStdString(card.Label8.caption())), qPrintable(saidSince(12).front()));
+    run([&card] { card.mouseUp(card.cmdTabber, 1); });
+    QCOMPARE(said.size(), 13);
+}
+
+// The speed slider says the interval it gives, and its description what moving it does in each
+// state: it starts the flashing while the timer is on, and after PAUSE only TIMER does.
+void DesktopTest::speedSliderSaysWhatItDoes()
+{
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
+    ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
+    auto *slider = control<QSlider>("Slider1");
+    QVERIFY(slider);
+    const auto heard = [slider] {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(slider);
+        return accessible->text(QAccessible::Name) + QStringLiteral(" | ") + accessible->text(QAccessible::Description);
+    };
+    const auto run = [this](const std::function<void()> &handler) { QVERIFY(m_keys->frontEnd.dispatch(handler)); };
+    run([&card] { card.click(card.cmdNextL); });
+    QCOMPARE(heard(), QStringLiteral("Speed | How fast the cards flip by themselves; moving it starts the flashing"));
+    run([&card] { card.Slider1.userMove(2); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 1 second | How fast the cards flip by themselves, now every 1 second"));
+    run([&card] { card.Slider1.userMove(10); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 0.71 seconds | How fast the cards flip by themselves, now every 0.71 seconds"));
+    run([&card] { card.click(card.cmdPause); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 0.71 seconds | How fast the cards flip by themselves; TIMER starts the flashing"));
+    run([&card] { card.Slider1.userMove(1); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 2 seconds | How fast the cards flip by themselves; TIMER starts the flashing"));
+    QVERIFY(!card.Timer1.enabled);
+    run([&card] { card.click(card.cmdTimer2); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 2 seconds | How fast the cards flip by themselves, now every 2 seconds"));
+}
+
+// A list of one word with SHOW TRANSLATION ticked: each step is a new card with the word and
+// the translation of the card before, and says both.
+void DesktopTest::aOneWordListSaysItsTranslationEachStep()
+{
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
+    ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
+    auto *announcer = cardWindow()->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QVERIFY(m_keys->frontEnd.dispatch([&card] { card.click(card.cmdNextL); }));
+    QVERIFY(m_keys->frontEnd.dispatch([&card] { card.Check1.value = 1; }));
+    QSignalSpy said(announcer, &ct::Announcer::announced);
+    QTimer::singleShot(0, this, [] {
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(QStringLiteral("1"));
+            dialog->accept();
+        }
+    });
+    for (int step = 0; step < 3; ++step)
+        QVERIFY(m_keys->frontEnd.dispatch([&card] { card.click(card.cmdListn); }));
+    QCOMPARE(said.size(), 3);
+    for (const QList<QVariant> &text : said)
+        QCOMPARE(text.front().toString(), QStringLiteral("WER, WHO"));
 }
 
 void DesktopTest::f1OpensHelp()
