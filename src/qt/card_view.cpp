@@ -129,13 +129,16 @@ void CardView::sync()
     setVisible(m_card.window.visible);
 }
 
-// The word on the card: the word label's caption, or the text alternative of the word picture.
+// The word on the card: the word label's caption, or the text alternative of the word picture;
+// for a picture that cannot be shown, the line shown in its place after its text alternative.
 QString CardView::shownWord() const
 {
     if (m_card.Label1.visible && !m_card.Label1.caption().empty())
         return QString::fromStdString(m_card.Label1.caption());
     if (m_card.Picture1.visible && m_card.Picture1.loaded())
         return m_picture1->text();
+    if (m_card.Picture1.visible && !m_picture1->shortLine().isEmpty())
+        return m_picture1->text().isEmpty() ? m_picture1->shortLine() : m_picture1->text() + QStringLiteral(", ") + m_picture1->shortLine();
     return {};
 }
 

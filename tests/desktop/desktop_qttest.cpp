@@ -911,8 +911,16 @@ void DesktopTest::missingPictureShowsAReadableLine()
         qPrintable(QStringLiteral("%1x%2").arg(picture->width()).arg(picture->height())));
     QVERIFY(picture->font().pointSizeF() >= 8);
     QVERIFY(picture->toolTip().startsWith(QStringLiteral("Picture not shown: ")));
+    // It names where the program looked for the picture, not the installation's Windows path.
+    const QString folder = QString::fromStdString(ct::dataDirCandidates().front().string());
+    QVERIFY2(picture->toolTip().contains(folder + QStringLiteral("/QuillmarkDemo/")), qPrintable(picture->toolTip()));
+    QVERIFY2(!picture->toolTip().contains(QStringLiteral("C:\\")), qPrintable(picture->toolTip()));
     QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(picture);
     QVERIFY(a11y->text(QAccessible::Description).contains(picture->toolTip()));
+    // A screen reader hears the line shown in the picture's place, after its text alternative.
+    auto *announcer = picture->window()->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QVERIFY2(announcer->text().endsWith(QStringLiteral("Picture not shown")), qPrintable(announcer->text()));
     // The line is drawn: dark letters on the card's light back colour, inside the box.
     const QImage shot = picture->grab().toImage();
     int dark = 0;
