@@ -172,7 +172,8 @@ void CardView::announceCard()
     if (!position.isEmpty() && (position != m_spokenPosition || newCard))
         said << position;
     const Flashing flashing = flashingNow();
-    if (shown && flashing != m_spokenFlashing && flashing != Flashing::AwaitingSpeed)
+    // The flashing that starts or stops; a timer switched off while nothing flashed changes nothing seen.
+    if (shown && flashing != m_spokenFlashing && (flashing == Flashing::On || m_spokenFlashing == Flashing::On))
         said << (flashing == Flashing::Paused ? QStringLiteral("Flashing paused") : QStringLiteral("Flashing, ") + flashingInterval());
     m_spokenWord = word;
     m_spokenPlace = place;

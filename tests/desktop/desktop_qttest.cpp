@@ -449,6 +449,7 @@ void DesktopTest::announcesEveryNewCard()
     };
     run([&card] { card.click(card.cmdNextL); });
     QCOMPARE(saidSince(0), QStringList {QStringLiteral("WER")});
+
     answer(QStringLiteral("1"));
     run([&card] { card.click(card.cmdListn); });
     run([&card] { card.click(card.cmdListn); });
@@ -510,6 +511,15 @@ void DesktopTest::speedSliderSaysWhatItDoes()
     QVERIFY(!card.Timer1.enabled);
     run([&card] { card.click(card.cmdTimer2); });
     QCOMPARE(heard(), QStringLiteral("Speed, every 2 seconds | How fast the cards flip by themselves, now every 2 seconds"));
+    // BACK stops the flashing and says so; once stopped, BACK and PAUSE change nothing heard.
+    auto *announcer = cardWindow()->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &ct::Announcer::announced);
+    run([&card] { card.click(card.cmdBack1); });
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.front().front().toString().endsWith(QStringLiteral("Flashing paused")), qPrintable(said.front().front().toString()));
+    run([&card] { card.click(card.cmdPause); });
+    QCOMPARE(said.size(), 1);
 }
 
 // A list of one word with SHOW TRANSLATION ticked: each step is a new card with the word and
