@@ -317,19 +317,25 @@ bool CardView::letGo(int key)
     return true;
 }
 
-// Right arrow clicks NEXT WORD, Left arrow BACK and F1 HELP, as a keyboard activation; holding
-// Down arrow is holding the right mouse button on NEXT WORD. Each only while its button can be
-// clicked, through the same handlers the mouse reaches. Returns whether the key was used.
+// Right arrow clicks NEXT WORD, in a practice list the list's Next Word where NEXT WORD cannot
+// be clicked; Left arrow BACK and F1 HELP, as a keyboard activation; holding Down arrow is
+// holding the right mouse button on NEXT WORD. Each only while its button can be clicked,
+// through the same handlers the mouse reaches. An arrow key does nothing else: the focus moves
+// by Tab alone. Returns whether the key was used.
 bool CardView::shortcutKey(const QKeyEvent &key, bool press)
 {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
+        return isArrowKey(key.key());
     const CommandButton *button = nullptr;
     switch (key.key()) {
     case Qt::Key_Right:
+        button = !reachable(m_card.cmdNextL) && m_card.cmdListn.caption == "Next Word" ? &m_card.cmdListn : &m_card.cmdNextL;
+        break;
     case Qt::Key_Down:
         button = &m_card.cmdNextL;
         break;
+    case Qt::Key_Up:
+        return true;
     case Qt::Key_Left:
         button = &m_card.cmdBack1;
         break;
@@ -348,7 +354,7 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     // A held key gives one activation, as a mouse button does.
     const bool repeat = key.isAutoRepeat() || pairedWithRelease(key);
     if (!reachable(*button))
-        return false;
+        return isArrowKey(key.key());
     if (repeat)
         return true;
     if (key.key() == Qt::Key_Down) {

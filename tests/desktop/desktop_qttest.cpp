@@ -55,7 +55,7 @@ namespace
 using Run = WindowRun;
 
 // What a user does before the key, on both runs alike.
-enum class Before { Nothing, OneNextWord, ThreeNextWords, NextWordDisabled };
+enum class Before { Nothing, OneNextWord, ThreeNextWords, NextWordDisabled, InAList };
 
 // The program's whole state that a handler can change, in one comparable list.
 QStringList state(ct::frmDUseFlash &card)
@@ -146,6 +146,18 @@ void DesktopTest::prepare(Run &run, Before before)
         run.frontEnd.dispatch([&card] { card.click(card.cmdNextL); });
     if (before == Before::NextWordDisabled)
         run.frontEnd.dispatch([&card] { card.cmdNextL.enabled = false; });
+    if (before == Before::InAList) {
+        // MAKE LIST asks for the list's length in an input box of its own.
+        QTimer::singleShot(0, qApp, [] {
+            if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                dialog->setTextValue(QStringLiteral("3"));
+                dialog->accept();
+            }
+        });
+        run.frontEnd.dispatch([&card] { card.click(card.cmdListn); });
+        QCOMPARE(card.cmdListn.caption, std::string("Next Word"));
+        QVERIFY(!card.cmdNextL.enabled);
+    }
 }
 
 // The keyboard run's card window: the first card window to open.
@@ -209,7 +221,10 @@ void DesktopTest::sendKeys(QWidget &target, const QString &keys)
             timestamp = 1000000 + name.mid(at + 1).toULongLong();
             name.truncate(at);
         }
-        const int key = name == QStringLiteral("Right") ? Qt::Key_Right : (name == QStringLiteral("Left") ? Qt::Key_Left : Qt::Key_Down);
+        const int key = name == QStringLiteral("Right") ? Qt::Key_Right
+            : name == QStringLiteral("Left")            ? Qt::Key_Left
+            : name == QStringLiteral("Up")              ? Qt::Key_Up
+                                                        : Qt::Key_Down;
         auto send = [&target, press, key, modifiers, repeat, timestamp] {
             QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
             event.setTimestamp(timestamp);
@@ -327,6 +342,15 @@ void DesktopTest::shortcutsRunTheirHandlers_data()
                    c.click(c.cmdNextL);
            })
         << "hidden";
+    // In a practice list Right steps the list, and no arrow moves the focus among the buttons.
+    QTest::newRow("right_arrow_steps_a_list") << Before::InAList << "cmdExit"
+                                              << "+Right -Right" << Handlers([](ct::frmDUseFlash &c) { c.click(c.cmdListn); }) << "hidden";
+    QTest::newRow("down_arrow_in_a_list_does_nothing") << Before::InAList << "cmdXList"
+                                                       << "+Down -Down" << nothing << "hidden";
+    QTest::newRow("left_arrow_without_back_does_nothing") << Before::Nothing << "cmdListn"
+                                                          << "+Left -Left" << nothing << "shown";
+    QTest::newRow("up_arrow_does_nothing") << Before::OneNextWord << "cmdTabber"
+                                           << "+Up -Up" << nothing << "hidden";
     QTest::newRow("disabled_next_word_ignores_right") << Before::NextWordDisabled << "cmdListn"
                                                       << "+Right -Right" << nothing << "hidden";
     QTest::newRow("disabled_next_word_ignores_down") << Before::NextWordDisabled << "cmdListn"
@@ -372,6 +396,8 @@ void DesktopTest::shortcutsRunTheirHandlers()
     const int sliderBefore = control<QSlider>("Slider1")->value();
     sendKeys(*target, keys);
     QVERIFY(!QTest::currentTestFailed());
+    if (!focus.isEmpty() && focus != QStringLiteral("Slider1"))
+        QCOMPARE(window->focusWidget()->objectName(), focus); // the arrows moved no focus
     ct::frmDUseFlash &model = *m_models->frontEnd.form1().card;
     m_models->frontEnd.dispatch([&model, &handlers] { handlers(model); });
 
