@@ -460,6 +460,17 @@ bool CardView::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_widgets.of<EventButton>(m_card.cmdTabber) || (!press && m_tabKeyHeld != 0 && key.key() == m_tabKeyHeld))
         if (tabKey(key, press))
             return true;
+    // Return and Enter click the focused button as they go down: a held key clicks it once, also
+    // when a screen reader passes its repeats on unmarked.
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && qobject_cast<EventButton *>(watched)) {
+        if (!press) {
+            if (!key.isAutoRepeat())
+                awaitRepeat(key.key(), key.timestamp(), !key.spontaneous());
+            return false;
+        }
+        if (key.isAutoRepeat() || pairedWithRelease(key))
+            return true;
+    }
     // The slider and the help page keep their arrow keys while they have the focus.
     if (press && isArrowKey(key.key()) && (watched == m_slider1 || watched == m_richTextBox1))
         return false;

@@ -359,6 +359,7 @@ protected:
 } // namespace
 
 Q_DECLARE_METATYPE(KeyPath)
+Q_DECLARE_METATYPE(KeySym)
 
 class KeyboardSessionTest : public QObject
 {
@@ -376,6 +377,8 @@ private Q_SLOTS:
     void quickTapsOnAnIdleWindowAreEachAClick();
     void lateRepeatsOfAHeldKeyAreOneHold_data() { keyPaths(); }
     void lateRepeatsOfAHeldKeyAreOneHold();
+    void heldEnterKeysAreOneClick_data();
+    void heldEnterKeysAreOneClick();
 
 private:
     static void keyPaths();
@@ -779,6 +782,52 @@ void KeyboardSessionTest::lateRepeatsOfAHeldKeyAreOneHold()
         {"release cmdNextL 2"});
     QCOMPARE(translation.shows, 1);
     QCOMPARE(translation.hides, 1);
+}
+
+void KeyboardSessionTest::heldEnterKeysAreOneClick_data()
+{
+    QTest::addColumn<KeyPath>("path");
+    QTest::addColumn<KeySym>("key");
+    QTest::newRow("Return") << KeyPath::WindowSystem << KeySym(XK_Return);
+    QTest::newRow("keypad Enter") << KeyPath::WindowSystem << KeySym(XK_KP_Enter);
+    QTest::newRow("Return through the bridge") << KeyPath::Bridge << KeySym(XK_Return);
+    QTest::newRow("Return from a late screen reader") << KeyPath::LateScreenReader << KeySym(XK_Return);
+}
+
+// Return and Enter held until the X server repeats them: on NEXT WORD one click, on TAB one press
+// that shows the position until the key is let go, as Space does.
+void KeyboardSessionTest::heldEnterKeysAreOneClick()
+{
+    QFETCH(KeyPath, path);
+    QFETCH(KeySym, key);
+    CT_STEP(openCardWindow("English", "German"));
+    CT_STEP(takeKeysBy(path));
+    CT_STEP(focusByTab("cmdNextL"));
+    step("NEXT WORD held by the key",
+        [this, key] {
+            m_keyboard->key(key, true);
+            m_keyboard->key(key, false, 1500);
+            m_keyboard->flush();
+        },
+        {"key cmdNextL"});
+    CT_STEP(focusByTab("cmdTabber"));
+    QLabel *position = cardWindow()->findChild<QLabel *>(QStringLiteral("Label8"));
+    ShowCounter shown(position);
+    step("TAB pressed by the key",
+        [this, key] {
+            m_keyboard->key(key, true);
+            m_keyboard->flush();
+        },
+        {"press cmdTabber 1"});
+    QVERIFY(position->isVisible());
+    step("TAB held until the key repeats, and let go",
+        [this, key] {
+            m_keyboard->key(key, false, 1500);
+            m_keyboard->flush();
+        },
+        {"release cmdTabber 1"});
+    QVERIFY(!position->isVisible());
+    QCOMPARE(shown.shows, 1);
 }
 
 QTEST_MAIN(KeyboardSessionTest)

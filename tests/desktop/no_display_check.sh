@@ -32,6 +32,8 @@ check() { # name, wanted display name in the message, command...
     fi
 }
 check no_display_set "DISPLAY is not set" env -u DISPLAY "$program"
+# A "--" with nothing after it is a plain start.
+check double_dash_alone "DISPLAY is not set" env -u DISPLAY "$program" --
 check display_without_server ":$n" env DISPLAY=":$n" "$program"
 # Qt tries a Wayland socket first where one is named and its Wayland plug-in (qt6-wayland) is
 # installed, then X.
@@ -59,6 +61,8 @@ bad unknown_short_option "Unknown option 'x'" -x
 bad unknown_option_after_qt_option "Unknown option 'bogus'" -platform xcb --bogus
 bad unexpected_argument "unexpected argument 'extra'" extra
 bad argument_after_double_dash "unexpected argument 'x'" -- x
+bad argument_after_help "unexpected argument 'extra'" --help extra
+bad argument_after_version "unexpected argument 'extra'" --version extra
 
 for option in --help --version; do
     if ! out=$(env -u DISPLAY timeout 60 "$program" "$option" 2>/dev/null) || [[ -z $out ]]; then
