@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSlider>
@@ -63,6 +64,8 @@ CardView::CardView(FrontEnd &frontEnd, frmDUseFlash &card) : m_frontEnd(frontEnd
 void CardView::createControls()
 {
     setObjectName(QStringLiteral("frmDUseFlash"));
+    // The focus frame shows from the start, for a user who works by the keyboard alone.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     setFont(qtFont(m_card.window.font));
     setAccessibleDescription(QString::fromUtf8(CardWindowDescription.data(), static_cast<qsizetype>(CardWindowDescription.size())));
     m_widgets.create(*this, m_card, CardLayout);
@@ -437,6 +440,10 @@ void CardView::turnHelpPage(bool down)
 
 bool CardView::eventFilter(QObject *watched, QEvent *event)
 {
+    // Qt hides the focus frame after a focus the program gives (a help page that opens, HELP
+    // after Esc); only a click hides it here.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+        setAttribute(Qt::WA_KeyboardFocusChange);
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::KeyRelease) || m_shutDown)
         return QWidget::eventFilter(watched, event);

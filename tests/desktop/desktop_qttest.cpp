@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void helpPageByKeyboard();
     void enterActivatesTheFocusedButton_data();
     void enterActivatesTheFocusedButton();
+    void focusFrameShowsFromTheStart();
     void languageWindowTabOrder();
     void typingALanguageReplacesThePrompt();
     void everyControlHasANameAndDescription();
@@ -690,6 +692,30 @@ void DesktopTest::enterActivatesTheFocusedButton()
     ct::frmDUseFlash &model = *m_models->frontEnd.form1().card;
     m_models->frontEnd.dispatch([&model] { model.click(model.cmdNextL); });
     QCOMPARE(state(*m_keys->frontEnd.form1().card), state(model));
+}
+
+// Both windows draw the focus frame from the start, before any Tab: the focused control is
+// drawn with the keyboard focus.
+void DesktopTest::focusFrameShowsFromTheStart()
+{
+    QWidget *language = languageWindow();
+    QVERIFY(language);
+    language->activateWindow();
+    QTRY_VERIFY(language->isActiveWindow());
+    QTRY_VERIFY(language->focusWidget());
+    QVERIFY(language->testAttribute(Qt::WA_KeyboardFocusChange));
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+    auto *next = control<QPushButton>("cmdNextL");
+    next->setFocus(Qt::OtherFocusReason);
+    QStyleOptionButton option;
+    option.initFrom(next);
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
 }
 
 void DesktopTest::languageWindowTabOrder()
