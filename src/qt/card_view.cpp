@@ -225,7 +225,8 @@ void CardView::syncSpeedSlider()
         description += QStringLiteral(", now ") + interval;
         break;
     case Flashing::Paused:
-        description += QStringLiteral("; TIMER starts the flashing");
+        // A timer that NEXT WORD switched on after PAUSE flashes again once the slider moves.
+        description += m_card.Timer1.enabled ? QStringLiteral("; moving it starts the flashing") : QStringLiteral("; TIMER starts the flashing");
         break;
     }
     if (m_slider1->accessibleDescription() != description)

@@ -548,6 +548,28 @@ void DesktopTest::speedSliderSaysWhatItDoes()
     QVERIFY2(said.front().front().toString().endsWith(QStringLiteral("Flashing paused")), qPrintable(said.front().front().toString()));
     run([&card] { card.click(card.cmdPause); });
     QCOMPARE(said.size(), 1);
+
+    // A Russian NEXT WORD after PAUSE switches the timer on, which stops at its first tick: the
+    // flashing stays paused and is not said, and moving the slider starts it again.
+    m_models = std::make_unique<Run>();
+    m_models->chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"), Run::Way::ByModels);
+    ct::frmDUseFlash &russian = *m_models->card();
+    QWidget *russianWindow = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != cardWindow() && w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible())
+            russianWindow = w;
+    QVERIFY(russianWindow);
+    auto *russianSays = russianWindow->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QSignalSpy russianSaid(russianSays, &ct::Announcer::announced);
+    const auto runRussian = [this](const std::function<void()> &handler) { QVERIFY(m_models->frontEnd.dispatch(handler)); };
+    runRussian([&russian] { russian.click(russian.cmdNextL); });
+    runRussian([&russian] { russian.Slider1.userMove(2); });
+    runRussian([&russian] { russian.click(russian.cmdPause); });
+    runRussian([&russian] { russian.click(russian.cmdNextL); });
+    QVERIFY(russian.Timer1.enabled);
+    QCOMPARE(QAccessible::queryAccessibleInterface(russianWindow->findChild<QSlider *>(QStringLiteral("Slider1")))->text(QAccessible::Description),
+        QStringLiteral("How fast the cards flip by themselves; moving it starts the flashing"));
+    QVERIFY(!russianSaid.back().front().toString().contains(QStringLiteral("Flashing, every")));
 }
 
 // A list of one word with SHOW TRANSLATION ticked: each step is a new card with the word and
