@@ -368,6 +368,7 @@ class KeyboardSessionTest : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void wholeSessionByKeyboard_data() { keyPaths(); }
     void wholeSessionByKeyboard();
     void rolloverEndsEachHold();
     void releaseDuringADialogIsHandledAfterIt();
@@ -589,7 +590,9 @@ void KeyboardSessionTest::openCardWindow(const char *speak, const char *learn)
 
 void KeyboardSessionTest::wholeSessionByKeyboard()
 {
+    QFETCH(KeyPath, path);
     CT_STEP(openCardWindow("English", "German"));
+    CT_STEP(takeKeysBy(path));
     step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
     step("NEXT WORD again", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
     step("BACK", [this] { m_keyboard->tap(XK_Left); }, {"key cmdBack1"});
@@ -642,6 +645,8 @@ void KeyboardSessionTest::wholeSessionByKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(cardWindow()->focusWidget(), page, WaitMilliseconds);
     step("Page Down on the help page", [this] { m_keyboard->tap(XK_Page_Down); }, {});
     QTRY_VERIFY_WITH_TIMEOUT(page->verticalScrollBar()->value() > 0, WaitMilliseconds);
+    QCOMPARE(page->textCursor().position(),
+        page->cursorForPosition(QPoint(0, static_cast<int>(page->document()->documentMargin()))).position()); // the reading line went with the page
     // Esc puts the page away as NEXT WORD would, and nothing else: the replay has no command of
     // its own for that key, so its page is put away alike.
     m_replay->card()->RichTextBox1.visible = false;
