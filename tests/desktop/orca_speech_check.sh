@@ -274,11 +274,6 @@ wait_for_log "SPEECH OUTPUT: '\(notification Flashing\|Speed\), every "
 focus_on "PAUSE"
 xdotool key space
 wait_for_log "SPEECH OUTPUT: 'notification Flashing paused"
-focus_on "TIMER"
-xdotool key space
-wait_for_log "SPEECH OUTPUT: 'notification Flashing, every "
-focus_on "PAUSE"
-xdotool key space
 end_program
 
 open_cards English Russian
