@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/sound/speech.h"
 
+#include "qt/sound/voice_list.h"
 #include "qt/voice_backend.h"
 #include "resources/catalogue.h"
 
-#include <QSocketNotifier>
-
 #include <array>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -50,9 +48,6 @@ void tellMessageEnded(std::size_t message, std::size_t client, SPDNotificationTy
     QMetaObject::invokeMethod(
         worker, [worker, message, said] { worker->messageEnded(message, said); }, Qt::QueuedConnection);
 }
-
-// A reply to the voice list that long without a line's end is no list.
-constexpr qsizetype LongestVoiceLine = 64 * 1024;
 
 } // namespace
 
@@ -187,8 +182,9 @@ void SpeechWorker::disconnectService()
 // every voice of every language in every variant (with espeak-ng more than ten thousand lines),
 // and the speech library reads it in a second and more. The service itself takes a quarter of
 // a second to send it, and a word sent meanwhile waits for that, so the list is asked for once,
-// when the first word has been heard to its end, and read on a connection of its own as it
-// comes; a language found without a voice is told then.
+// when the first word has been heard to its end, and read on a connection and a thread of its
+// own: the service writes it whole before it answers this thread's next word, so reading it
+// here would wait for that answer while the service waits for the reading.
 void SpeechWorker::listVoices()
 {
     m_voicesAsked = true;
@@ -206,72 +202,40 @@ void SpeechWorker::listVoices()
         return;
     where.sun_family = AF_UNIX;
     std::memcpy(where.sun_path, path.data(), path.size());
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    static constexpr char ask[] = "LIST SYNTHESIS_VOICES\r\n";
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return;
-    if (::connect(socket, reinterpret_cast<const sockaddr *>(&where), sizeof where) != 0
-        || ::send(socket, ask, sizeof ask - 1, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof ask - 1)) {
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&where), sizeof where) != 0) {
         ::close(socket);
         return;
     }
     m_voiceSocket = socket;
-    m_voiceNotifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
-    connect(m_voiceNotifier, &QSocketNotifier::activated, this, &SpeechWorker::readVoices);
+    m_voiceReader = std::thread([this, socket] {
+        QSet<QByteArray> languages;
+        const bool listed = readVoiceLanguages(socket, languages);
+        QMetaObject::invokeMethod(this, [this, listed, languages] { voicesListed(listed, languages); });
+    });
 }
 
-// The reply is a line "249-<name>\t<language>\t<variant>" per voice and a last line
-// "249 OK VOICE LIST SENT"; any other last line, or a reply that ends before it, is no list,
-// and then no language is told to have no voice.
-void SpeechWorker::readVoices()
+void SpeechWorker::voicesListed(bool listed, const QSet<QByteArray> &languages)
 {
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(m_voiceSocket, buffer, sizeof buffer);
-        if (got > 0) {
-            m_voiceReply.append(buffer, got);
-            continue;
-        }
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            break;
-        endVoiceList();
+    endVoiceList();
+    if (!listed)
         return;
-    }
-    qsizetype start = 0;
-    for (qsizetype end; (end = m_voiceReply.indexOf('\n', start)) >= 0; start = end + 1) {
-        const QByteArray line = m_voiceReply.mid(start, end - start).trimmed();
-        if (line.size() < 4 || line[3] != '-') {
-            const bool listed = line.startsWith("249 ");
-            const QSet<QByteArray> languages = m_voicesListed;
-            endVoiceList();
-            if (listed) {
-                m_voiceLanguages = languages;
-                for (int language : QSet<int>(m_languagesSaid))
-                    checkVoice(language);
-            }
-            return;
-        }
-        const QList<QByteArray> fields = line.mid(4).split('\t');
-        // Only the language itself counts, not its country or variant ("fr-FR", "chr-US-Qaaa-x-west").
-        if (fields.size() >= 2)
-            m_voicesListed.insert(fields[1].split('-').front().toLower());
-    }
-    m_voiceReply.remove(0, start);
-    if (m_voiceReply.size() > LongestVoiceLine)
-        endVoiceList();
+    m_voiceLanguages = languages;
+    for (int language : QSet<int>(m_languagesSaid))
+        checkVoice(language);
 }
 
+// A list still coming is cut off; the reading thread then ends at once.
 void SpeechWorker::endVoiceList()
 {
-    delete m_voiceNotifier;
-    m_voiceNotifier = nullptr;
-    if (m_voiceSocket >= 0)
-        ::close(m_voiceSocket);
+    if (m_voiceSocket < 0)
+        return;
+    ::shutdown(m_voiceSocket, SHUT_RDWR);
+    m_voiceReader.join();
+    ::close(m_voiceSocket);
     m_voiceSocket = -1;
-    m_voiceReply.clear();
-    m_voicesListed.clear();
 }
 
 void SpeechWorker::checkVoice(int language)

@@ -14,10 +14,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <thread>
 
 #include <speech-dispatcher/libspeechd.h>
-
-class QSocketNotifier;
 
 namespace ct
 {
@@ -66,7 +65,7 @@ private:
     bool connectService();
     void disconnectService();
     void listVoices();
-    void readVoices();
+    void voicesListed(bool listed, const QSet<QByteArray> &languages);
     void endVoiceList();
     void checkVoice(int language);
     void done();
@@ -80,9 +79,7 @@ private:
 
     // The service's voices, read once after the first word on a connection of their own.
     int m_voiceSocket = -1;
-    QSocketNotifier *m_voiceNotifier = nullptr;
-    QByteArray m_voiceReply; // the part of a line not yet read
-    QSet<QByteArray> m_voicesListed; // the languages read so far
+    std::thread m_voiceReader;
     bool m_voicesAsked = false;
     std::optional<QSet<QByteArray>> m_voiceLanguages; // once read: the languages that have a voice
     QSet<int> m_languagesSaid;
