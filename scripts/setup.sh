@@ -9,11 +9,14 @@
 #   setup.sh chroot   that, and mmdebstrap (make chroot-build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf)
+# The run set brings the words' voices too; the sound server is the desktop's own.
+RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf
+     libspeechd-dev libpulse-dev pkgconf
+     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 TEST=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
-      libturbojpeg0-dev pkgconf nlohmann-json3-dev libx11-dev libxtst-dev libxdamage-dev xvfb xauth xdotool imagemagick help2man locales
+      libturbojpeg0-dev nlohmann-json3-dev libx11-dev libxtst-dev libxdamage-dev xvfb xauth xdotool imagemagick help2man locales
       desktop-file-utils appstream dpkg-dev at-spi2-core dbus-daemon dbus-bin
-      orca openbox x11-utils qt6-translations-l10n weston qt6-wayland)
+      orca openbox x11-utils qt6-translations-l10n weston qt6-wayland pulseaudio pulseaudio-utils)
 SOURCE=(dpkg-dev debhelper)
 CHROOT=(mmdebstrap)
 # The package build's own list is debian/control's Build-Depends, which apt reads from the tree.

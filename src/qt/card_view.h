@@ -4,6 +4,7 @@
 
 #include "qt/control_widgets.h"
 #include "qt/layout_widgets.h"
+#include "qt/voice_backend.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -71,6 +72,8 @@ private:
     Flashing flashingNow() const;
     QString flashingInterval() const;
     void syncSpeedSlider();
+    std::vector<Utterance> heardCard() const;
+    void sayCard(int delayMilliseconds = 0);
 
     FrontEnd &m_frontEnd;
     frmDUseFlash &m_card;
@@ -82,6 +85,8 @@ private:
     QTimer *m_timer1 = nullptr;
     QTimer *m_keyRelease = nullptr;
     Announcer *m_announcer = nullptr;
+    // The parts of the card a click on which says the word: the word, its picture, the card.
+    std::vector<QObject *> m_cardParts;
 
     // A key's release that waits to see whether a press of the same key follows (a repeat).
     struct PendingRelease {

@@ -39,6 +39,8 @@ check double_dash_alone "DISPLAY is not set" env -u DISPLAY "$program" --
 check display_without_server ":$n" env DISPLAY=":$n" "$program"
 # A display name that would retitle the terminal is printed escaped.
 check hostile_display_name ':\x1B]0;PWNED\x07' env DISPLAY=$':\e]0;PWNED\a' "$program"
+# --speak asks for a run with windows, not for a print.
+check speak_without_display ":$n" env DISPLAY=":$n" "$program" --speak
 # Qt tries a Wayland socket first where one is named and its Wayland plug-in (qt6-wayland) is
 # installed, then X.
 if compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland*.so' >/dev/null; then
