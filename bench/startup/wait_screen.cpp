@@ -14,8 +14,9 @@
 // the release; a key is timed from its press; TAB, which acts as the button goes down, is timed
 // from the press and, held until the screen is still, again from the release. The wait ends with
 // the last change of the screen's pixels, which are read back whole (MIT-SHM) one read after the
-// other until they have not changed for --quiet milliseconds (default 100); the figure is the end
-// of the read that first showed the final picture. Meanwhile a second connection to each server
+// other until they have not changed for --quiet milliseconds (default 100); a read takes 0.2 to
+// 0.3 ms, and the change is taken to have come halfway between the end of the read that first
+// showed the final picture and the end of the read before it. Meanwhile a second connection to each server
 // reads the whole screen every --busy milliseconds (default 1), as a compositor keeps a desktop's
 // server busy. An input after which the screen ends as it was is an error.
 //
@@ -55,6 +56,7 @@
 #include <sys/shm.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace xwait;
@@ -201,6 +203,7 @@ struct Side {
     Display *display = nullptr;
     ScreenImage screen;
     std::vector<char> last; // the screen as last read
+    Clock::time_point lastRead; // the end of that read
     BusyReader busy;
     pid_t child = -1;
     std::map<std::string, std::string> figures;
@@ -221,26 +224,28 @@ bool ended(const Side &side)
     return waitpid(side.child, nullptr, WNOHANG) == side.child;
 }
 
-// Reads the screen once; true when it changed since the last read.
-bool readChanged(Side &side)
+// Reads the screen once; true when it changed since the last read. The change came between the
+// two reads' copies of the screen: CHANGED gets the moment halfway between their ends.
+bool readChanged(Side &side, Clock::time_point &changed)
 {
     side.screen.read();
+    const auto now = Clock::now();
+    const auto before = std::exchange(side.lastRead, now);
     if (side.last.size() == side.screen.bytes() && std::memcmp(side.last.data(), side.screen.data(), side.last.size()) == 0)
         return false;
     side.last.assign(side.screen.data(), side.screen.data() + side.screen.bytes());
+    changed = before + (now - before) / 2;
     return true;
 }
 
 // Reads the screen until it has not changed for QUIET ms since the later of its last change and
-// the input; the time of the end of the read that first showed the final picture, or nothing
-// when the program ended or the screen never settled.
+// the input; the moment the final picture came, or nothing when the program ended or the screen
+// never settled.
 std::optional<Clock::time_point> settle(Side &side, int quietMs, int timeoutMs, Clock::time_point lastChange, Clock::time_point input)
 {
     const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (Clock::now() < until) {
-        if (readChanged(side))
-            lastChange = Clock::now();
-        else if (msSince(std::max(lastChange, input)) >= quietMs)
+        if (!readChanged(side, lastChange) && msSince(std::max(lastChange, input)) >= quietMs)
             return lastChange;
         if (ended(side))
             return std::nullopt;
@@ -253,8 +258,7 @@ void readFor(Side &side, int ms, Clock::time_point &lastChange)
 {
     const auto until = Clock::now() + std::chrono::milliseconds(ms);
     while (Clock::now() < until)
-        if (readChanged(side))
-            lastChange = Clock::now();
+        readChanged(side, lastChange);
 }
 
 // A viewable top-level window with TITLE, the topmost; None when there is none.
