@@ -49,10 +49,13 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextList>
+#include <QTextListFormat>
 #include <QWidget>
 
 #include "platform/rtf.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -147,21 +150,44 @@ void showFirstCard(QWidget &window, CardBox &box, int offset)
 }
 
 // The help page as the trainer's viewer shows it: the RTF file read by the program's reader,
-// each paragraph a block and each run its text in its format.
+// each paragraph a block with its alignment, spacing and indents, a bulleted one in a list, and
+// each run its text in its format, in one edit block; the page shown from its top.
 void showHelpPage(QTextEdit &page)
 {
     const ct::RtfDocument document = ct::readRtfFile(CT_DATA_DIR "/QuillmarkDemo/HelpDemo/HelpFiles/Instructions/User.rtf");
-    page.clear();
+    const auto pixels = [](int twips) { return twips / 15.0; };
+    page.document()->clear();
     QTextCursor cursor(page.document());
+    cursor.beginEditBlock();
+    QTextList *list = nullptr;
     bool firstBlock = true;
     for (const ct::RtfParagraph &paragraph : document.paragraphs) {
         QTextBlockFormat block;
-        block.setAlignment(paragraph.alignment == ct::RtfAlignment::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+        static constexpr Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+        block.setAlignment(alignments[static_cast<int>(paragraph.alignment)]);
+        block.setTopMargin(pixels(paragraph.spaceBefore));
+        block.setBottomMargin(pixels(paragraph.spaceAfter));
+        if (paragraph.bullet) {
+            block.setLeftMargin(std::max(0.0, pixels(paragraph.leftIndent) - page.document()->indentWidth()));
+        } else {
+            block.setLeftMargin(std::max(0.0, pixels(paragraph.leftIndent)));
+            block.setTextIndent(pixels(paragraph.firstLineIndent));
+        }
         if (firstBlock)
             cursor.setBlockFormat(block);
         else
             cursor.insertBlock(block);
         firstBlock = false;
+        if (!paragraph.bullet) {
+            list = nullptr;
+        } else if (list) {
+            list->add(cursor.block());
+        } else {
+            QTextListFormat bullets;
+            bullets.setStyle(QTextListFormat::ListDisc);
+            bullets.setIndent(1);
+            list = cursor.createList(bullets);
+        }
         for (const ct::RtfRun &run : paragraph.runs) {
             QTextCharFormat format;
             format.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
@@ -170,9 +196,11 @@ void showHelpPage(QTextEdit &page)
             format.setFontPointSize(run.format.points);
             if (run.format.colour)
                 format.setForeground(QColor(run.format.colour->r, run.format.colour->g, run.format.colour->b));
-            cursor.insertText(QString::fromStdString(run.text), format);
+            cursor.insertText(QString::fromStdString(run.text).replace(QLatin1Char('\n'), QChar(QChar::LineSeparator)), format);
         }
     }
+    cursor.endEditBlock();
+    page.moveCursor(QTextCursor::Start);
     page.show();
 }
 
@@ -297,6 +325,11 @@ QWidget *cardWindow(int offset)
     fill(*c->position, Qt::white);
     c->page = place<QTextEdit>(window, 48, 144, 697, 233, nullptr, false);
     c->page->setReadOnly(true);
+    c->page->setUndoRedoEnabled(false);
+    QPalette white = c->page->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    c->page->setPalette(white);
     QObject::connect(c->next, &QPushButton::clicked, window, [c] { c->nextWord(); });
     QObject::connect(c->back, &QPushButton::clicked, window, [c] { c->backWord(); });
     QObject::connect(c->tab, &QPushButton::pressed, window, [c] { c->tabDown(); });
