@@ -84,6 +84,9 @@ bool asksOnlyToPrint(int argc, char **argv, std::vector<char *> &printArgs)
             i += length;
             continue;
         }
+        // A "--" that ends the options with nothing after it leaves a plain start.
+        if (std::string_view(argv[i]) == "--" && i + 1 == argc)
+            break;
         onlyQt = false;
         printArgs.push_back(argv[i++]);
     }
@@ -216,7 +219,8 @@ protected:
 // What --help tells beyond the options; the man page is made from the same text.
 constexpr const char *MoreHelp = R"(
 The card window's keyboard:
-  Right arrow       NEXT WORD
+  Right arrow       NEXT WORD; in a practice list where NEXT WORD is disabled,
+                    the list's Next Word
   Left arrow        BACK
   Down arrow, held  the translation, as holding the right mouse button on NEXT WORD
   F1                HELP
@@ -226,7 +230,8 @@ The card window's keyboard:
                     on the open help page: scroll it
   Esc               on the open help page: puts it away, as NEXT WORD does
 A key works only while its button is enabled and shown. While the speed slider
-or an open help page has the focus, the arrow keys move it instead. A help page
+or an open help page has the focus, the arrow keys move it instead; elsewhere
+they never move the focus. A help page
 that opens takes the focus; Esc puts it away.
 
 Data folder:
@@ -273,6 +278,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cardtrainer: %s\n", ct::escapedForMessage(parser.errorText().toStdString()).c_str());
         return 2;
     }
+    // An argument beside --help or --version is as wrong as one alone.
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(
+            stderr, "cardtrainer: unexpected argument '%s'; see --help\n", ct::escapedForMessage(parser.positionalArguments().front().toStdString()).c_str());
+        return 2;
+    }
     // --help adds the keyboard and the data folder to the options; --help-all is Qt's own.
     if (parser.isSet(helpOption)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
@@ -281,11 +292,6 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(versionOption) || parser.isSet(QStringLiteral("help-all")))
         parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(
-            stderr, "cardtrainer: unexpected argument '%s'; see --help\n", ct::escapedForMessage(parser.positionalArguments().front().toStdString()).c_str());
-        return 2;
-    }
 
     // The run ends by EXIT or a close box, which the program handles, not by a hidden window.
     QApplication::setQuitOnLastWindowClosed(false);
