@@ -104,8 +104,8 @@ bool parse(int argc, char **argv, Options &o)
             o.command[side].push_back(argv[i]);
         o.command[side].push_back(nullptr);
     }
-    return !o.displays[0].empty() && !o.displays[1].empty() && o.command[0].size() > 1 && o.command[1].size() > 1 && o.rounds >= 0 &&
-        o.quietMs > 0 && o.busyMs > 0;
+    return !o.displays[0].empty() && !o.displays[1].empty() && o.command[0].size() > 1 && o.command[1].size() > 1 && o.rounds >= 0 && o.quietMs > 0
+        && o.busyMs > 0;
 }
 
 // The whole screen of one display, read into shared memory.
@@ -116,8 +116,8 @@ public:
     {
         m_display = display;
         const int screen = DefaultScreen(display);
-        m_image = XShmCreateImage(display, DefaultVisual(display, screen), static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap,
-            nullptr, &m_shm, static_cast<unsigned>(DisplayWidth(display, screen)), static_cast<unsigned>(DisplayHeight(display, screen)));
+        m_image = XShmCreateImage(display, DefaultVisual(display, screen), static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap, nullptr, &m_shm,
+            static_cast<unsigned>(DisplayWidth(display, screen)), static_cast<unsigned>(DisplayHeight(display, screen)));
         if (!m_image)
             return false;
         m_bytes = static_cast<std::size_t>(m_image->bytes_per_line) * static_cast<std::size_t>(m_image->height);
@@ -427,12 +427,12 @@ bool session(std::vector<Side> &sides, const Options &opt)
         return false;
     if (!both(sides, opt, {{Input::Click, NextX, NextY, NoSymbol, "first"}}, round++))
         return false;
-    const std::vector<Step> help {{Input::Click, HelpX, HelpY, NoSymbol, nullptr}, {Input::ShiftKey, 0, 0, XK_p, nullptr},
-        {Input::Key, 0, 0, XK_Return, "help"}};
+    const std::vector<Step> help {
+        {Input::Click, HelpX, HelpY, NoSymbol, nullptr}, {Input::ShiftKey, 0, 0, XK_p, nullptr}, {Input::Key, 0, 0, XK_Return, "help"}};
     if (!both(sides, opt, help, round++))
         return false;
-    const std::vector<Step> list {{Input::Click, ListX, ListY, NoSymbol, "list_box"}, {Input::Key, 0, 0, XK_3, nullptr},
-        {Input::Key, 0, 0, XK_Return, "list"}, {Input::Click, ExitListX, ExitListY, NoSymbol, nullptr}};
+    const std::vector<Step> list {{Input::Click, ListX, ListY, NoSymbol, "list_box"}, {Input::Key, 0, 0, XK_3, nullptr}, {Input::Key, 0, 0, XK_Return, "list"},
+        {Input::Click, ExitListX, ExitListY, NoSymbol, nullptr}};
     if (!both(sides, opt, list, round++))
         return false;
     for (int i = 0; i < opt.rounds; ++i) {
@@ -452,7 +452,8 @@ int main(int argc, char **argv)
 {
     Options opt;
     if (!parse(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: wait-screen --displays :A,:B [--setup CMD] [--rounds N] [--quiet MS] [--busy MS] -- PROGRAM [ARGS...] -- FLOOR [ARGS...]\n");
+        std::fprintf(
+            stderr, "usage: wait-screen --displays :A,:B [--setup CMD] [--rounds N] [--quiet MS] [--busy MS] -- PROGRAM [ARGS...] -- FLOOR [ARGS...]\n");
         return 2;
     }
     std::vector<Side> sides(2);
@@ -467,8 +468,8 @@ int main(int argc, char **argv)
         side.command = opt.command[k];
         side.display = XOpenDisplay(side.name.c_str());
         int unused = 0;
-        if (!side.display || !XTestQueryExtension(side.display, &unused, &unused, &unused, &unused) || !XShmQueryExtension(side.display) ||
-            !side.screen.open(side.display) || !side.busy.start(side.name, opt.busyMs)) {
+        if (!side.display || !XTestQueryExtension(side.display, &unused, &unused, &unused, &unused) || !XShmQueryExtension(side.display)
+            || !side.screen.open(side.display) || !side.busy.start(side.name, opt.busyMs)) {
             std::fprintf(stderr, "wait-screen: no display %s with XTest and MIT-SHM\n", side.name.c_str());
             return 1;
         }
