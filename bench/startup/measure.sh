@@ -350,7 +350,7 @@ if [ -x "$WAITSCREEN" ] && start_xvfb "$WORK/display-program" && SCREEN_PIDS=$XV
         local a fl
         a=$(median <"$WORK/screen-a")
         fl=$(median <"$WORK/screen-b")
-        log "screen, $3: median of $(wc -l <"$WORK/screen-a"): cardtrainer $a ms, floor $fl ms (CPU $(values "${1}_run" "$2" | median) against $(values "floor_${1}_run" "$2" | median) ms)"
+        log "screen, $3: median of $(wc -l <"$WORK/screen-a"): cardtrainer $a ms, floor $fl ms (CPU $(values "${1}_run" "$2" | median) against $(values "floor_${1}_run" "$2" | median) ms; pixels changed $(values "${1}_px" "$2" | median) against $(values "floor_${1}_px" "$2" | median))"
         result "screen_${3}_cardtrainer" "$a"
         result "screen_${3}_floor" "$fl"
         result "screen_${3}_ratio" "$(ratio "$a" "$fl")"

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # wait-screen times every wait it names, on the trainer and on the floor, each on an X server of
 # its own: one session of one round gives each figure once (NEXT WORD twice), every one of them a
-# number of milliseconds, and the CPU beside it.
+# number of milliseconds, with the CPU and the pixels changed beside it.
 # Usage: screen_check.sh WAIT_SCREEN PROGRAM FLOOR
 set -uo pipefail
 wait_screen=$(realpath "$1")
@@ -47,6 +47,7 @@ for prefix in "" floor_; do
     for key in ok first help list_box list back tab_press tab_release; do
         grep -Eq "(^| )$prefix$key=$ms( |$)" "$dir/out" || fail "not one figure for $prefix$key in: $(cat "$dir/out")"
         grep -Eq "(^| )$prefix${key}_run=$ms( |$)" "$dir/out" || fail "no CPU for $prefix$key in: $(cat "$dir/out")"
+        grep -Eq "(^| )$prefix${key}_px=[1-9][0-9]*( |$)" "$dir/out" || fail "no pixels changed for $prefix$key in: $(cat "$dir/out")"
     done
     grep -Eq "(^| )${prefix}next=$ms,$ms( |$)" "$dir/out" || fail "not two figures for ${prefix}next in: $(cat "$dir/out")"
 done

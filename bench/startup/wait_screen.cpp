@@ -32,7 +32,9 @@
 //   tab_press, tab_release  TAB, once a round
 // One line of key=value pairs goes to stdout: each key with its figures in milliseconds in the
 // order made, comma-separated, and KEY_run with the CPU the program's threads used from the
-// input to the screen's last change; the floor's keys carry the prefix floor_.
+// input until the screen had been still for the quiet time (work after the paint counts too),
+// and KEY_px with the pixels in which the screen then differed
+// from the screen before the input; the floor's keys carry the prefix floor_.
 // Exit status 0 on success, 1 when a program, a window or a change of the screen did not come, 2
 // for a wrong command line.
 
@@ -208,11 +210,11 @@ struct Side {
     pid_t child = -1;
     std::map<std::string, std::string> figures;
 
-    void add(const std::string &key, double ms, double runMs)
+    void add(const std::string &key, double ms, double runMs, long pixels)
     {
-        for (const auto &[k, v] : {std::pair {key, ms}, std::pair {key + "_run", runMs}}) {
+        for (const auto &[k, v] : {std::pair {key, ms}, std::pair {key + "_run", runMs}, std::pair {key + "_px", static_cast<double>(pixels)}}) {
             char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%.3f", v);
+            std::snprintf(buffer, sizeof buffer, k.ends_with("_px") ? "%.0f" : "%.3f", v);
             std::string &list = figures[k];
             list += (list.empty() ? "" : ",") + std::string(buffer);
         }
@@ -251,6 +253,15 @@ std::optional<Clock::time_point> settle(Side &side, int quietMs, int timeoutMs, 
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+// The pixels in which two reads of the screen differ.
+long changedPixels(const std::vector<char> &a, const std::vector<char> &b)
+{
+    long count = 0;
+    for (std::size_t i = 0; i + 4 <= std::min(a.size(), b.size()); i += 4)
+        count += std::memcmp(a.data() + i, b.data() + i, 4) != 0;
+    return count;
 }
 
 // Reads the screen for MS milliseconds, keeping the time of its last change.
@@ -380,7 +391,7 @@ bool make(Side &side, const Options &opt, const Step &step, bool firstWindow)
     }
     if (step.figure) {
         const double ms = std::chrono::duration<double, std::milli>(*settled - start).count();
-        side.add(step.figure, ms > 0 ? ms : 0, cpuOf(side.child).runMs - runBefore);
+        side.add(step.figure, ms > 0 ? ms : 0, cpuOf(side.child).runMs - runBefore, changedPixels(before, side.last));
     }
     return true;
 }
@@ -456,6 +467,8 @@ int main(int argc, char **argv)
             stderr, "usage: wait-screen --displays :A,:B [--setup CMD] [--rounds N] [--quiet MS] [--busy MS] -- PROGRAM [ARGS...] -- FLOOR [ARGS...]\n");
         return 2;
     }
+    // The busy readers are threads of their own, each with its own connection.
+    XInitThreads();
     std::vector<Side> sides(2);
     sides[0].first = "Select";
     sides[0].card = "Vocarta Demo!";
