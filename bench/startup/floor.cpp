@@ -19,9 +19,7 @@
 //                              and grows to 800x600, and the first built-in card bitmap is
 //                              read (the format named, as the trainer reads its cards) and
 //                              stretched (smooth) over the card box; every NEXT WORD sets the
-//                              word label's text, to the next of twelve words, and shows the
-//                              next of the six card bitmaps (BACK the one before, a list card
-//                              the next), each read and stretched once. The card window's
+//                              word label's text, to the next of twelve words. The card window's
 //                              other waits do the least that shows what the trainer shows:
 //                              BACK the word before, with MAKE LIST, TAB, TIMER, the slider and
 //                              EXIT LIST greyed; TAB, as it goes down, three words on and their
@@ -61,7 +59,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <map>
 #include <type_traits>
 #include <utility>
 
@@ -105,68 +102,41 @@ QFrame *frame(QWidget *parent, int x, int y, int w, int h)
     return f;
 }
 
-// The card box, empty until the first card is shown on it. Each card bitmap is read and stretched
-// (smooth) over the box the first time it is shown, and kept; a new card repaints the rectangle
-// in which it differs from the card before, found once for each pair of cards.
+// The card box, empty until a card bitmap is stretched over it once; a paint copies the stretched
+// pixels, as the trainer paints its card.
 class CardBox : public QWidget
 {
 public:
     using QWidget::QWidget;
 
-    bool hasCard() const { return m_shown > 0; }
-    int shown() const { return m_shown; }
+    bool hasCard() const { return !m_card.isNull(); }
 
-    void show(int id)
+    void stretch(const QString &resource)
     {
-        QImage &card = m_cards[id];
-        if (card.isNull()) {
-            QImageReader reader(QStringLiteral(":/cards/%1.bmp").arg(id), QByteArrayLiteral("bmp"));
-            reader.setAutoDetectImageFormat(false);
-            const QImage bitmap = reader.read();
-            QImage stretched(size(), QImage::Format_RGB32);
-            stretched.fill(Qt::black);
-            QPainter painter(&stretched);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(stretched.rect(), bitmap);
-            painter.end();
-            card = std::move(stretched);
-        }
-        const int before = std::exchange(m_shown, id);
-        if (before == 0) {
-            update();
-        } else if (before != id) {
-            const auto key = std::minmax(before, id);
-            const auto known = m_changed.find(key);
-            update(known != m_changed.end() ? known->second : m_changed.emplace(key, differing(m_cards[before], card)).first->second);
-        }
+        QImageReader reader(resource, QByteArrayLiteral("bmp"));
+        reader.setAutoDetectImageFormat(false);
+        const QImage bitmap = reader.read();
+        QImage stretched(size(), QImage::Format_RGB32);
+        stretched.fill(Qt::black);
+        QPainter painter(&stretched);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(stretched.rect(), bitmap);
+        painter.end();
+        m_card = std::move(stretched);
+        update();
     }
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        if (m_shown == 0)
+        if (m_card.isNull())
             return;
         QPainter painter(this);
-        painter.drawImage(event->rect().topLeft(), m_cards[m_shown], event->rect());
+        painter.drawImage(event->rect().topLeft(), m_card, event->rect());
     }
 
 private:
-    static QRect differing(const QImage &a, const QImage &b)
-    {
-        QRect found;
-        for (int y = 0; y < a.height(); ++y) {
-            const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-            const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-            for (int x = 0; x < a.width(); ++x)
-                if (rowA[x] != rowB[x])
-                    found |= QRect(x, y, 1, 1);
-        }
-        return found;
-    }
-
-    std::map<int, QImage> m_cards;
-    std::map<std::pair<int, int>, QRect> m_changed;
-    int m_shown = 0;
+    QImage m_card;
 };
 
 // The trainer's first NEXT WORD: the window at the centre of the screen right of OFFSET, 800x600,
@@ -176,7 +146,7 @@ void showFirstCard(QWidget &window, CardBox &box, int offset)
     const QRect screen = window.screen()->geometry();
     window.setGeometry(offset + (screen.width() - offset - 800) / 2, (screen.height() - 600) / 2, 800, 600);
     box.resize(774, 400);
-    box.show(101);
+    box.stretch(QStringLiteral(":/cards/101.bmp"));
 }
 
 // The help page as the trainer's viewer shows it: the RTF file read by the program's reader,
@@ -257,14 +227,10 @@ struct CardControls {
         for (QWidget *w : widgets)
             w->setEnabled(on);
     }
-    // The six card bitmaps 101 to 106 in turn, as the trainer steps its card.
-    void stepCard(int by) { box->show(101 + (box->shown() - 101 + by + 6) % 6); }
     void nextWord()
     {
         if (!box->hasCard())
             showFirstCard(*window, *box, offset);
-        else
-            stepCard(1);
         page->hide();
         enable({tab, slider, back, showTranslation, timer, list}, true);
         show(wordNo + 1);
@@ -275,7 +241,6 @@ struct CardControls {
         next->setEnabled(true);
         translation->hide();
         page->hide();
-        stepCard(-1);
         show(wordNo - 1);
     }
     void tabDown()
@@ -300,7 +265,6 @@ struct CardControls {
         exitList->setEnabled(true);
         page->hide();
         list->setText(QStringLiteral("Next Word"));
-        stepCard(1);
         show(wordNo + 1);
     }
     void leaveList()
