@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # wait-screen times every wait it names, on the trainer and on the floor, each on an X server of
 # its own: one session of one round gives each figure once (NEXT WORD twice), every one of them a
-# number of milliseconds, with the CPU and the pixels changed beside it.
+# number of milliseconds, with the CPU and the pixels changed beside it; and where the floor is
+# to show what the trainer shows, it changes as many pixels.
 # Usage: screen_check.sh WAIT_SCREEN PROGRAM FLOOR
 set -uo pipefail
 wait_screen=$(realpath "$1")
@@ -50,6 +51,14 @@ for prefix in "" floor_; do
         grep -Eq "(^| )$prefix${key}_px=[1-9][0-9]*( |$)" "$dir/out" || fail "no pixels changed for $prefix$key in: $(cat "$dir/out")"
     done
     grep -Eq "(^| )${prefix}next=$ms,$ms( |$)" "$dir/out" || fail "not two figures for ${prefix}next in: $(cat "$dir/out")"
+done
+# Where the floor shows what the trainer shows, both change the same pixels, within 2 %: the
+# card window painted, the first card and the help page (an empty page is 6 % fewer).
+for key in ok first help; do
+    a=$(sed -n "s/.*\(^\| \)${key}_px=\([0-9]*\).*/\2/p" "$dir/out")
+    b=$(sed -n "s/.*\(^\| \)floor_${key}_px=\([0-9]*\).*/\2/p" "$dir/out")
+    awk -v a="$a" -v b="$b" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(a > 0 && d <= 0.02 * a) }' ||
+        fail "$key: the trainer changed $a pixels, the floor $b"
 done
 echo "timed: $(cat "$dir/out")"
 echo ok
