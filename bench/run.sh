@@ -120,6 +120,23 @@ for lang in German Russian Cherokee; do
     row "NEXT WORD click to new card pixels / floor, $lang (XTest, XDamage, side by side)" "$(startup "click_ratio_$lang")" "x" "$limit" "≤ $limit x"
     row "CPU for a NEXT WORD click / floor, $lang" "$(startup "click_run_ratio_$lang")" "x" "" "—"
 done
+# The waits read from the screen's pixels, each program on its own busy X server: the input to
+# the screen's last change, against the floor that does the least to show the same.
+screen_row() { # RESULT_NAME MEASURE
+    row "$2 / floor (screen pixels, median of $(startup "screen_${1}_count"), ± half its 95 % interval)" \
+        "$(with_spread "$(startup "screen_${1}_ratio")" "$(startup "screen_${1}_spread")")" "x" 1.1 "≤ 1.1 x"
+}
+screen_row ok "OK click to the card window painted"
+screen_row first "First NEXT WORD click to the first card settled"
+for lang in German Russian English Spanish French Italian Cherokee Morse_Code; do
+    screen_row "next_$lang" "Later NEXT WORD click to the card settled, ${lang/_/ }"
+done
+screen_row back "BACK click to the word before settled"
+screen_row list_box "MAKE LIST click to its input box shown"
+screen_row list "MAKE LIST: Return on \"3\" to the first list card"
+screen_row help "HELP: Return on \"P\" to the page painted"
+screen_row tab_press "TAB pressed to three words on"
+screen_row tab_release "TAB released to its count hidden"
 row "CPU idle at the language window, 10 s" "$(startup idle_cpu_pct)" "% of a core" 0.05 "≈ 0 (≤ 0.05 %)"
 row "CPU while the timer flashes at 714 ms, German, 10 s" "$(startup flash_text_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
 row "CPU while the timer flashes at 714 ms, Russian, 10 s" "$(startup flash_russian_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
@@ -142,6 +159,12 @@ row "CPU while the timer flashes at 714 ms, Russian, 10 s" "$(startup flash_russ
             "floor $(startup "click_ms_${lang}_floor") ms (CPU $(startup "click_run_ms_${lang}_floor") ms); repaints $(startup "click_px_$lang") of $(startup "click_window_px_$lang") pixels;" \
             "first card $(startup "first_card_ms_${lang}_cardtrainer") ms"
     done
+    echo "- Read from the screen (median ms, trainer against floor): OK $(startup screen_ok_cardtrainer) / $(startup screen_ok_floor)," \
+        "first card $(startup screen_first_cardtrainer) / $(startup screen_first_floor), BACK $(startup screen_back_cardtrainer) / $(startup screen_back_floor)," \
+        "MAKE LIST box $(startup screen_list_box_cardtrainer) / $(startup screen_list_box_floor), list card $(startup screen_list_cardtrainer) / $(startup screen_list_floor)," \
+        "HELP page $(startup screen_help_cardtrainer) / $(startup screen_help_floor), TAB $(startup screen_tab_press_cardtrainer) / $(startup screen_tab_press_floor)" \
+        "and $(startup screen_tab_release_cardtrainer) / $(startup screen_tab_release_floor); NEXT WORD" \
+        "$(for l in German Russian English Spanish French Italian Cherokee Morse_Code; do printf '%s %s / %s; ' "${l/_/ }" "$(startup "screen_next_${l}_cardtrainer")" "$(startup "screen_next_${l}_floor")"; done)"
     echo "- Wake-ups in 10 s: idle $(startup idle_cpu_wakeups); flashing $(startup flash_text_cpu_wakeups) (German), $(startup flash_russian_cpu_wakeups) (Russian)"
     echo
     echo "| measure (load average $START_LOAD at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end) | figure | target | result |"

@@ -53,7 +53,11 @@ export QT_QPA_PLATFORM=xcb
 WORK=$(mktemp -d)
 XVFB_PID=
 BUS_PID=
+SCREEN_PIDS=
 cleanup() {
+    for pid in $SCREEN_PIDS; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
     rm -rf "$WORK"
@@ -300,6 +304,71 @@ if [ -x "$WAITCLICK" ]; then
     result ok_run_ratio "$(ratio "$(values ok_run_ms "$WORK/ok" | median)" "$(values floor_ok_run_ms "$WORK/ok" | median)")"
 else
     log "measure.sh: $WAITCLICK is missing (libxtst-dev, libxdamage-dev): the waits after OK and after a click are not measured"
+fi
+
+# The waits read from the screen's pixels (wait-screen): the trainer and the floor's card window
+# each on an X server of its own, 1024x768 as a small desktop's, every input made as a user makes
+# it and every wait ended by the screen's last change, while a second client reads the screen.
+# SCREEN_SESSIONS sessions for German and for Russian (OK, the first card, HELP, MAKE LIST, and
+# in each of SCREEN_ROUNDS rounds two NEXT WORDs, BACK and TAB), SCREEN_OTHER sessions for each
+# other learned language, for its NEXT WORD. Each figure is the ratio of the medians, with the
+# half-width of its 95 % bootstrap interval, each input's two figures kept together.
+SCREEN_SESSIONS=${CT_BENCH_SCREEN_SESSIONS:-6}
+SCREEN_OTHER=${CT_BENCH_SCREEN_OTHER:-2}
+SCREEN_ROUNDS=${CT_BENCH_SCREEN_ROUNDS:-4}
+WAITSCREEN=$BUILD/bench/wait-screen
+start_xvfb() { # FILE_FOR_THE_DISPLAY_NUMBER; sets XVFB_STARTED to its PID
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$1" >>"$WORK/xvfb.log" 2>&1 &
+    XVFB_STARTED=$!
+    for _ in $(seq 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+if [ -x "$WAITSCREEN" ] && start_xvfb "$WORK/display-program" && SCREEN_PIDS=$XVFB_STARTED && start_xvfb "$WORK/display-floor"; then
+    SCREEN_PIDS="$SCREEN_PIDS $XVFB_STARTED"
+    SCREEN_DISPLAYS=":$(head -1 "$WORK/display-program"),:$(head -1 "$WORK/display-floor")"
+    : >"$WORK/screen-main"
+    for lang in German Russian English Spanish French Italian Cherokee Morse_Code; do
+        spoken=English
+        [ "$lang" = English ] && spoken=German
+        n=$SCREEN_OTHER
+        case $lang in German | Russian) n=$SCREEN_SESSIONS ;; esac
+        : >"$WORK/screen-$lang"
+        for i in $(seq "$n"); do
+            setup="xdotool mousemove --window \$WIN 128 34 click 1 key ctrl+a type --delay 5 '$spoken'; xdotool mousemove --window \$WIN 128 114 click 1 key ctrl+a type --delay 5 '${lang/_/ }'"
+            "$WAITSCREEN" --displays "$SCREEN_DISPLAYS" --setup "$setup" --rounds "$SCREEN_ROUNDS" -- "$APP" -- "$FLOOR" card \
+                >>"$WORK/screen-$lang" 2>>"$WORK/screen.err" || log "measure.sh: wait-screen failed ($lang, session $i): $(tail -1 "$WORK/screen.err")"
+        done
+        case $lang in German | Russian) cat "$WORK/screen-$lang" >>"$WORK/screen-main" ;; esac
+    done
+    # One wait: the medians, their ratio and its spread. KEY is wait-screen's, NAME the result's.
+    screen_row() { # KEY FILE NAME
+        values "$1" "$2" >"$WORK/screen-a"
+        values "floor_$1" "$2" >"$WORK/screen-b"
+        local a fl
+        a=$(median <"$WORK/screen-a")
+        fl=$(median <"$WORK/screen-b")
+        log "screen, $3: median of $(wc -l <"$WORK/screen-a"): cardtrainer $a ms, floor $fl ms (CPU $(values "${1}_run" "$2" | median) against $(values "floor_${1}_run" "$2" | median) ms; pixels changed $(values "${1}_px" "$2" | median) against $(values "floor_${1}_px" "$2" | median))"
+        result "screen_${3}_cardtrainer" "$a"
+        result "screen_${3}_floor" "$fl"
+        result "screen_${3}_ratio" "$(ratio "$a" "$fl")"
+        result "screen_${3}_spread" "$(spread 1 "$WORK/screen-a" "$WORK/screen-b")"
+        result "screen_${3}_count" "$(wc -l <"$WORK/screen-a")"
+    }
+    for key in ok first help list_box list back tab_press tab_release; do
+        screen_row "$key" "$WORK/screen-main" "$key"
+    done
+    for lang in German Russian English Spanish French Italian Cherokee Morse_Code; do
+        screen_row next "$WORK/screen-$lang" "next_$lang"
+    done
+    for pid in $SCREEN_PIDS; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    SCREEN_PIDS=
+else
+    log "measure.sh: $WAITSCREEN is missing or its X servers did not start: the waits read from the screen are not measured"
 fi
 
 # CPU over the hold, as a percentage of one core; "n/a" when the run failed, or when a driven
