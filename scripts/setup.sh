@@ -11,7 +11,8 @@ RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf)
 TEST=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
       libturbojpeg0-dev pkgconf nlohmann-json3-dev libx11-dev libxtst-dev libxdamage-dev xvfb xauth xdotool imagemagick help2man locales
       desktop-file-utils appstream dpkg-dev at-spi2-core dbus-daemon dbus-bin
-      orca openbox x11-utils qt6-translations-l10n weston qt6-wayland)
+      orca openbox x11-utils qt6-translations-l10n weston qt6-wayland
+      pulseaudio pulseaudio-utils speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 PACKAGE=(debhelper fakeroot)
 CHROOT=(mmdebstrap)
 case "${1:-test}" in
