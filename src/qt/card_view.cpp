@@ -7,11 +7,16 @@
 #include "qt/announcer.h"
 #include "qt/card_palette.h"
 #include "qt/front_end.h"
+#include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
+#include "qt/voice.h"
+#include "resources/languages.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStringList>
@@ -20,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace ct
@@ -39,6 +45,11 @@ constexpr int RepeatGapMilliseconds = 50;
 // screen reader's delays, which grow on a busy machine, so a release without a time waits
 // longer for its repeat.
 constexpr int PassedOnGapMilliseconds = 120;
+
+// A new card is announced to a screen reader, which says it through the same speech service as
+// the program's voice. The service says its messages in the order they come; the screen reader's
+// arrives by way of the accessibility bus, so the program's own word waits this long to follow it.
+constexpr int ScreenReaderLeadMilliseconds = 400;
 
 // Arrow keys, the keys a slider or a scrolled page moves by.
 bool isArrowKey(int key)
@@ -66,6 +77,10 @@ void CardView::createControls()
     m_timer1 = m_widgets.of<QTimer>(m_card.Timer1);
 
     m_announcer = new Announcer(this);
+    for (QWidget *part : {m_widgets.of<QWidget>(m_card.Label1), static_cast<QWidget *>(m_picture1), m_widgets.of<QWidget>(m_card.Image1)}) {
+        part->installEventFilter(this);
+        m_cardParts.push_back(part);
+    }
     m_keyRelease = new QTimer(this);
     m_keyRelease->setObjectName(QStringLiteral("keyRelease"));
     m_keyRelease->setSingleShot(true);
@@ -90,6 +105,10 @@ void CardView::wireEvents()
     connect(m_slider1, &QSlider::valueChanged, this, [this](int value) { m_frontEnd.dispatch([this, value] { m_card.Slider1.userMove(value); }); });
     connect(m_timer1, &QTimer::timeout, this, [this] { m_frontEnd.dispatch([this] { m_card.Timer1_Timer(); }); });
     connect(m_keyRelease, &QTimer::timeout, this, &CardView::keysLetGo);
+    connect(&m_frontEnd.voice(), &Voice::problem, this, [this](const QString &message) {
+        if (!m_shutDown)
+            m_announcer->announce(message);
+    });
     connect(m_picture1, &PictureView::newPictureShown, this, [this] {
         if (!m_shutDown)
             m_frontEnd.toolkit().prepareFollowing(m_card.Picture1.file());
@@ -151,8 +170,11 @@ void CardView::announceCard()
     if (helpOpened)
         said << QStringLiteral("Help page");
     const bool newCard = !word.isEmpty() && (word != m_spokenWord || place != m_spokenPlace);
-    if (newCard)
+    if (newCard) {
         said << word;
+        if (m_frontEnd.speaksEveryCard())
+            sayCard(QAccessible::isActive() ? ScreenReaderLeadMilliseconds : 0);
+    }
     if (!translation.isEmpty() && (translation != m_spokenTranslation || newCard))
         said << translation;
     m_spokenWord = word;
@@ -162,6 +184,49 @@ void CardView::announceCard()
         m_announcer->announce(said.join(QStringLiteral(", ")));
     if (helpOpened)
         openedHelpPage();
+}
+
+// What is heard of the card: the word in the learned language's voice (for Morse Code its code as
+// tones), then, while the translation shows, the translation in the spoken language's. Where the
+// two languages are the same (Cherokee and Morse Code always), the translation is the word again
+// and is not repeated. A Russian word is its picture's text alternative, a Cherokee one its
+// syllable name, which the Cherokee voice says, unlike the syllabary.
+std::vector<Utterance> CardView::heardCard() const
+{
+    if (!m_card.window.visible)
+        return {};
+    const double learned = frmDUseFlash::num(m_card.Text2);
+    const double spoken = frmDUseFlash::num(m_card.Text1);
+    const auto known = [](double code) { return code >= static_cast<int>(English) && code < LanguageCount && code == static_cast<int>(code); };
+    if (!known(learned))
+        return {};
+    const bool translationShows = m_card.Label7.visible && !m_card.Label7.caption().empty();
+    QString word;
+    if (learned == Cherokee) {
+        if (m_card.Picture1.visible && m_card.Picture1.loaded())
+            word = QString::fromStdString(m_card.Label7.caption());
+    } else if (learned == Russian) {
+        if (m_card.Picture1.visible && m_card.Picture1.loaded() && m_picture1->text() != fallbackPictureText(m_card.Picture1.file()))
+            word = m_picture1->text();
+    } else if (m_card.Label1.visible) {
+        word = QString::fromStdString(m_card.Label1.caption());
+    }
+    // Said as words, not spelled as the capitals of an abbreviation, a slash not named.
+    const auto heard = [](double code, QString text) {
+        return Utterance {static_cast<int>(code), code == MorseCode ? text : text.toLower().replace(QLatin1Char('/'), QLatin1Char(','))};
+    };
+    std::vector<Utterance> utterances;
+    if (!word.trimmed().isEmpty())
+        utterances.push_back(heard(learned, word));
+    if (!utterances.empty() && translationShows && known(spoken) && spoken != learned)
+        utterances.push_back(heard(spoken, QString::fromStdString(m_card.Label7.caption())));
+    return utterances;
+}
+
+// The card is heard once the program waits again after it, so it is painted first.
+void CardView::sayCard(int delayMilliseconds)
+{
+    m_frontEnd.voice().say(heardCard(), delayMilliseconds);
 }
 
 void CardView::reportPlace()
@@ -259,6 +324,12 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
 {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
+    // Up says the card; a held key says it once.
+    if (key.key() == Qt::Key_Up) {
+        if (press && !key.isAutoRepeat())
+            sayCard();
+        return true;
+    }
     const CommandButton *button = nullptr;
     switch (key.key()) {
     case Qt::Key_Right:
@@ -333,6 +404,11 @@ void CardView::openedHelpPage()
 
 bool CardView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && !m_shutDown && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+        && std::find(m_cardParts.begin(), m_cardParts.end(), watched) != m_cardParts.end()) {
+        sayCard();
+        return false;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::KeyRelease) || m_shutDown)
         return QWidget::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 
 #include "qt/control_widgets.h"
 #include "qt/layout_widgets.h"
+#include "qt/voice_backend.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -64,6 +65,8 @@ private:
     void openedHelpPage();
     void announceCard();
     QString shownWord() const;
+    std::vector<Utterance> heardCard() const;
+    void sayCard(int delayMilliseconds = 0);
 
     FrontEnd &m_frontEnd;
     frmDUseFlash &m_card;
@@ -75,6 +78,8 @@ private:
     QTimer *m_timer1 = nullptr;
     QTimer *m_keyRelease = nullptr;
     Announcer *m_announcer = nullptr;
+    // The parts of the card a click on which says the word: the word, its picture, the card.
+    std::vector<QObject *> m_cardParts;
 
     // A key's release that waits to see whether a press of the same key follows (a repeat).
     struct PendingRelease {

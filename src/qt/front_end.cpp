@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <utility>
 
 namespace ct
 {
@@ -46,7 +47,7 @@ QAccessibleInterface *windowAccessible(const QString &className, QObject *object
 
 } // namespace
 
-FrontEnd::FrontEnd(QtToolkit &toolkit) : m_toolkit(toolkit), m_form1(toolkit)
+FrontEnd::FrontEnd(QtToolkit &toolkit, Voice::Factory voiceFactory) : m_toolkit(toolkit), m_voice(std::move(voiceFactory)), m_form1(toolkit)
 {
     static const bool windowsPresented = [] {
         QAccessible::installFactory(windowAccessible);
@@ -125,6 +126,7 @@ void FrontEnd::afterEvent()
 void FrontEnd::endRun()
 {
     m_ended = true;
+    m_voice.stop();
     // The views stay alive (one of their buttons may be the event's sender) but show nothing and
     // never touch the card window's models again, which collect() now drops.
     if (m_cardView)

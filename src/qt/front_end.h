@@ -7,6 +7,7 @@
 // dispatch(): the handler runs on the models, then every view shows the state it left. One
 // handler at a time: an event arriving while one runs (a tick during a modal dialog) is dropped.
 
+#include "qt/voice.h"
 #include "start/form1.h"
 
 #include <functional>
@@ -22,7 +23,8 @@ class QtToolkit;
 class FrontEnd
 {
 public:
-    explicit FrontEnd(QtToolkit &toolkit);
+    // The voice's sound comes from the factory; without one, from the sound module.
+    explicit FrontEnd(QtToolkit &toolkit, Voice::Factory voiceFactory = {});
     ~FrontEnd();
     FrontEnd(const FrontEnd &) = delete;
     FrontEnd &operator=(const FrontEnd &) = delete;
@@ -37,6 +39,10 @@ public:
     bool ended() const { return m_ended; }
     QtToolkit &toolkit() { return m_toolkit; }
     Form1 &form1() { return m_form1; }
+    Voice &voice() { return m_voice; }
+    // Whether every new card is said by itself as it appears.
+    bool speaksEveryCard() const { return m_speakEveryCard; }
+    void setSpeakEveryCard(bool on) { m_speakEveryCard = on; }
 
 private:
     void reportMissingDataFolder();
@@ -44,6 +50,8 @@ private:
     void endRun();
 
     QtToolkit &m_toolkit;
+    Voice m_voice;
+    bool m_speakEveryCard = false;
     Form1 m_form1;
     std::unique_ptr<LanguageView> m_languageView;
     std::unique_ptr<CardView> m_cardView;

@@ -77,17 +77,22 @@ int qtOptionLength(int i, int argc, char **argv)
 bool asksOnlyToPrint(int argc, char **argv, std::vector<char *> &printArgs)
 {
     printArgs.assign(argv, argv + 1);
-    bool onlyQt = true;
+    bool runsWindows = true;
     for (int i = 1; i < argc;) {
         if (const int length = qtOptionLength(i, argc, argv); length > 0) {
             i += length;
             continue;
         }
-        onlyQt = false;
+        // The program's own option for a run with windows.
+        if (std::string_view(argv[i]) == "--speak") {
+            printArgs.push_back(argv[i++]);
+            continue;
+        }
+        runsWindows = false;
         printArgs.push_back(argv[i++]);
     }
     printArgs.push_back(nullptr);
-    return !onlyQt;
+    return !runsWindows;
 }
 
 // Until the window system is reached, Qt ends a run it cannot start (no display, or one that does
@@ -217,8 +222,11 @@ The card window's keyboard:
   Right arrow       NEXT WORD
   Left arrow        BACK
   Down arrow, held  the translation, as holding the right mouse button on NEXT WORD
+  Up arrow          says the word aloud (a click on the card does too); while the
+                    translation shows, the translation after it
   F1                HELP
-  Space, Enter      presses the focused button; TAB is held down while the key is
+  Space, Enter      presses the focused button; on TAB, holds it down while the
+                    key is held
   Tab, Shift+Tab    moves the focus from control to control
   arrows, Page Up, Page Down
                     on the open help page: scroll it
@@ -226,6 +234,15 @@ The card window's keyboard:
 A key works only while its button is enabled and shown. While the speed slider
 or an open help page has the focus, the arrow keys move it instead. A help page
 that opens takes the focus; Esc puts it away.
+
+Hearing the words:
+Each word is said in the voice of its language through the desktop's speech
+service (speech-dispatcher with espeak-ng): Russian from the picture's text,
+Cherokee by its syllable name. Morse Code is played as tones of 700 Hz at 20
+words a minute. With --speak every new card is said as it appears, also when
+the timer flips it; a new card stops the word before it. Where the speech
+service, a voice for the language or the sound server is missing, the program
+says so once and goes on without sound.
 
 Data folder:
 The word pictures of Russian and Cherokee and the help pages are read from the
@@ -267,6 +284,8 @@ int main(int argc, char **argv)
                                                     "speed of the slider, and HELP opens the help pages."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption speakOption(QStringLiteral("speak"), QStringLiteral("Say every new card aloud as it appears."));
+    parser.addOption(speakOption);
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(parser.errorText()));
         return 2;
@@ -289,6 +308,7 @@ int main(int argc, char **argv)
 
     ct::QtToolkit toolkit(ct::defaultDataDir());
     ct::FrontEnd frontEnd(toolkit);
+    frontEnd.setSpeakEveryCard(parser.isSet(speakOption));
     IconAfterFirstPaint iconAfterFirstPaint;
     app.installEventFilter(&iconAfterFirstPaint);
     frontEnd.start();

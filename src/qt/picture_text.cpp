@@ -25,10 +25,16 @@ std::string_view baseName(std::string_view installPath)
 
 } // namespace
 
+QString fallbackPictureText(std::string_view installPath)
+{
+    const std::string_view name = baseName(installPath);
+    return QStringLiteral("Word picture ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QString pictureText(const std::filesystem::path &dataDir, std::string_view installPath)
 {
     const std::string_view name = baseName(installPath);
-    const QString fallback = QStringLiteral("Word picture ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString fallback = fallbackPictureText(installPath);
     if (name.empty())
         return fallback;
     // The picture's own path up to its extension, with the text file's extension instead.

@@ -16,5 +16,7 @@ namespace ct
 // such a file, or for one that is over the limit or empty once cleaned, "Word picture" and the
 // picture's number.
 QString pictureText(const std::filesystem::path &dataDir, std::string_view installPath);
+// What pictureText() gives a picture without a text alternative of its own.
+QString fallbackPictureText(std::string_view installPath);
 
 } // namespace ct

@@ -25,7 +25,12 @@
 struct WindowRun {
     enum class Way { Typed, ByModels };
 
-    explicit WindowRun(const std::filesystem::path &dataDir = CT_DATA_DIR) : toolkit(dataDir), frontEnd(toolkit) { frontEnd.start(); }
+    // The voice's sound comes from the factory; without one, from the sound module.
+    explicit WindowRun(const std::filesystem::path &dataDir = CT_DATA_DIR, ct::Voice::Factory voice = {})
+        : toolkit(dataDir), frontEnd(toolkit, std::move(voice))
+    {
+        frontEnd.start();
+    }
 
     // The two languages set and OK: it fails the test unless the card window opens (and, typed,
     // shows).
