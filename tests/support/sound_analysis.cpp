@@ -39,13 +39,16 @@ Samples Recording::read(std::size_t from, std::size_t count) const
     return samples;
 }
 
-Samples Recording::waitFor(std::size_t from, std::size_t count, double seconds) const
+Samples Recording::waitFor(std::size_t from, std::size_t count, double seconds, const std::function<void()> &pause) const
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (size() < from + count) {
         if (std::chrono::steady_clock::now() > deadline)
             return {};
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (pause)
+            pause();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return read(from, count);
 }

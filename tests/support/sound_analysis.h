@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,7 +27,7 @@ class Recording
 public:
     // Empty outside the fixture, or where it runs without a sound server.
     static std::optional<Recording> fromEnvironment();
-    Recording(std::filesystem::path file, int rate) : file_(std::move(file)), rate_(rate) {}
+    Recording(std::filesystem::path file, int rate) : file_(std::move(file)), rate_(rate) { }
 
     int rate() const { return rate_; }
     // The samples recorded so far.
@@ -34,8 +35,9 @@ public:
     // Up to count samples from the given one on, as many as are recorded.
     Samples read(std::size_t from, std::size_t count) const;
     // The samples from the given one on once count of them are recorded; empty when they are
-    // not within the given seconds.
-    Samples waitFor(std::size_t from, std::size_t count, double seconds) const;
+    // not within the given seconds. Between looks it sleeps, or calls the given pause, which a Qt
+    // test makes run its event loop.
+    Samples waitFor(std::size_t from, std::size_t count, double seconds, const std::function<void()> &pause = {}) const;
     std::size_t samples(double seconds) const { return static_cast<std::size_t>(seconds * rate_); }
 
 private:
@@ -49,7 +51,7 @@ class SpeechLog
 {
 public:
     static SpeechLog fromEnvironment();
-    explicit SpeechLog(std::filesystem::path file) : file_(std::move(file)) {}
+    explicit SpeechLog(std::filesystem::path file) : file_(std::move(file)) { }
     // The log's length so far: a mark to read from.
     std::size_t size() const;
     // The language of each utterance logged after the mark ("de", "ru", "chr"), in order.

@@ -10,13 +10,14 @@
 # stopped, so nothing outlives the run, also when speech-dispatcher has left its parent.
 # Usage: with_sound_server.sh [--no-speech-service|--no-voice|--no-sound-server] COMMAND...
 #   --no-speech-service  speech-dispatcher cannot be started: the client's start command is missing
-#   --no-voice           speech-dispatcher runs with the dummy output module only, which has no voice
+#   --no-voice           espeak-ng has no German voice (its data folder without the German language)
 #   --no-sound-server    no PulseAudio: clients find no server and start none
 # The command gets in its environment:
 #   CT_SOUND_RECORDING  the null sink's monitor as raw s16le mono at CT_SOUND_RATE Hz, from the
 #                       server's start on, written as it plays (missing without a sound server)
 #   CT_SOUND_RATE       the recording's sample rate
 #   CT_SPEECHD_LOG      speech-dispatcher's log, with a line "language=xx" before each utterance
+#   CT_SOUND_FIXTURE_MODE  normal, no-speech-service, no-voice or no-sound-server
 # Exits with the command's status; 1 when the sound server does not come up within 60 s.
 set -euo pipefail
 mode=normal
@@ -67,21 +68,29 @@ export PULSE_SERVER=unix:$runtime/pulse/native
 echo "autospawn = no" >"$dir/config/pulse/client.conf"
 export PULSE_CLIENTCONFIG=$dir/config/pulse/client.conf
 export CT_SOUND_RATE=16000 CT_SPEECHD_LOG=$dir/log/speech-dispatcher.log
-export CT_SOUND_RECORDING=$dir/sink.raw
+export CT_SOUND_RECORDING=$dir/sink.raw CT_SOUND_FIXTURE_MODE=$mode
 
 # Log level 5 is the first that names the language set for each utterance. The timeout ends a
 # speech-dispatcher that has lost its clients, should this script itself be killed.
-module='AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-DefaultModule espeak-ng'
-[ "$mode" = no-voice ] && module='AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy'
 cat >"$dir/config/speech-dispatcher/speechd.conf" <<EOF
 LogLevel 5
 LogDir "$dir/log"
 AudioOutputMethod "pulse"
 Timeout 30
-$module
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
 EOF
+# espeak-ng's data as installed, with its languages copied and German's taken out.
+if [ "$mode" = no-voice ]; then
+    data=$(espeak-ng --version | sed -n 's/.*Data at: //p')
+    mkdir -p "$dir/espeak/espeak-ng-data"
+    for entry in "$data"/*; do
+        [ "$(basename "$entry")" = lang ] || ln -s "$entry" "$dir/espeak/espeak-ng-data/"
+    done
+    cp -r "$data/lang" "$dir/espeak/espeak-ng-data/lang"
+    rm "$dir/espeak/espeak-ng-data/lang/gmw/de"
+    export ESPEAK_DATA_PATH=$dir/espeak
+fi
 [ "$mode" = no-speech-service ] && export SPEECHD_CMD=$dir/no-speech-dispatcher
 
 if [ "$mode" != no-sound-server ]; then
