@@ -69,10 +69,10 @@ struct Listener {
         return recording.waitFor(mark, recording.samples(seconds), seconds + 30, [] { QTest::qWait(20); });
     }
     // What is heard from the mark on: once sound has begun, within the given seconds, until the
-    // sink has been silent for a third of a second; empty when no sound begins.
-    Samples untilSilent(double seconds) const
+    // sink has been silent for the quiet seconds; empty when no sound begins.
+    Samples untilSilent(double seconds, double quietSeconds = 1.0 / 3) const
     {
-        const std::size_t quiet = recording.samples(1.0 / 3);
+        const std::size_t quiet = recording.samples(quietSeconds);
         QElapsedTimer clock;
         clock.start();
         bool begun = false;
@@ -148,12 +148,12 @@ class Watchdog
 public:
     Watchdog(const char *what, int seconds)
         : m_thread([this, what, seconds] {
-              std::unique_lock lock(m_mutex);
-              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
-                  std::fprintf(stderr, "FAIL: %s did not end within %d s\n", what, seconds);
-                  std::_Exit(1);
-              }
-          })
+            std::unique_lock lock(m_mutex);
+            if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_finished; })) {
+                std::fprintf(stderr, "FAIL: %s did not end within %d s\n", what, seconds);
+                std::_Exit(1);
+            }
+        })
     {
     }
     ~Watchdog()
@@ -332,12 +332,13 @@ void HeardCardTest::quickCardsWithSpeakLeaveNoWordsBehind()
         QTest::mouseClick(next, Qt::LeftButton);
         QTest::qWait(40);
     }
-    const std::size_t afterClicks = audibleEnd(heard.untilSilent(10));
+    // Two seconds of silence: longer than any pause between two words said one after the other.
+    const std::size_t afterClicks = audibleEnd(heard.untilSilent(10, 2));
     QVERIFY(afterClicks > 0);
 
     heard.markNow();
     QTest::keyClick(next, Qt::Key_Up);
-    const std::size_t alone = audibleEnd(heard.untilSilent(10));
+    const std::size_t alone = audibleEnd(heard.untilSilent(10, 2));
     QVERIFY(alone > 0);
     const double late = double(afterClicks) / heard.recording.rate() - double(alone) / heard.recording.rate();
     QVERIFY2(late < 0.5, (std::to_string(late) + " s longer than the last card's word alone").c_str());
@@ -366,9 +367,8 @@ void HeardCardTest::aMissingPartIsToldOnceAndTheRunGoesOn()
     QWidget *next = cardWidget("cmdNextL");
     QVERIFY(next);
     QTest::keyClick(next, Qt::Key_Up);
-    const auto toldCount = [&told, &message] {
-        return std::count_if(told.begin(), told.end(), [&message](const QString &t) { return t.startsWith(message); });
-    };
+    const auto toldCount
+        = [&told, &message] { return std::count_if(told.begin(), told.end(), [&message](const QString &t) { return t.startsWith(message); }); };
     QTRY_COMPARE_WITH_TIMEOUT(toldCount(), 1, 20000);
 
     for (int i = 0; i < 3; ++i) {
