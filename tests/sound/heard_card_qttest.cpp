@@ -133,13 +133,15 @@ double loudest(const Samples &samples, int rate)
     return top;
 }
 
-// The end of the last audible sample, in samples from the start.
-std::size_t audibleEnd(const Samples &samples)
+// How long something is heard, in seconds: the hundredths of a second with an audible sample.
+// Unlike the time to the last sound, it does not grow when a word starts late on a busy machine.
+double audibleSeconds(const Samples &samples, int rate)
 {
-    for (std::size_t i = samples.size(); i > 0; --i)
-        if (std::abs(int(samples[i - 1])) > AudibleAmplitude)
-            return i;
-    return 0;
+    const std::size_t window = std::size_t(rate / 100);
+    std::size_t heard = 0;
+    for (std::size_t at = 0; at + window <= samples.size(); at += window)
+        heard += firstAudible(std::span(samples).subspan(at, window)) ? 1 : 0;
+    return double(heard) / 100;
 }
 
 // Fails the whole run should the block not end within the seconds, as a hang would leave it.
@@ -314,7 +316,8 @@ void HeardCardTest::morseCodeIsHeardAsItsCode()
 }
 
 // Thirty NEXT WORDs a little apart, each card said as it comes: what is heard after the last
-// click ends within half a second of the end of that card's word said alone.
+// click lasts at most half a second longer than that card's word said alone (the end of the word
+// it cut off, and no queue of words).
 void HeardCardTest::quickCardsWithSpeakLeaveNoWordsBehind()
 {
     Listener &heard = *m_listener;
@@ -333,15 +336,15 @@ void HeardCardTest::quickCardsWithSpeakLeaveNoWordsBehind()
         QTest::qWait(40);
     }
     // Two seconds of silence: longer than any pause between two words said one after the other.
-    const std::size_t afterClicks = audibleEnd(heard.untilSilent(10, 2));
-    QVERIFY(afterClicks > 0);
+    const double afterClicks = audibleSeconds(heard.untilSilent(10, 2), heard.recording.rate());
+    QVERIFY2(afterClicks > 0, "nothing heard after the clicks, or no two seconds of silence within 40 s");
 
     heard.markNow();
     QTest::keyClick(next, Qt::Key_Up);
-    const std::size_t alone = audibleEnd(heard.untilSilent(10, 2));
+    const double alone = audibleSeconds(heard.untilSilent(10, 2), heard.recording.rate());
     QVERIFY(alone > 0);
-    const double late = double(afterClicks) / heard.recording.rate() - double(alone) / heard.recording.rate();
-    QVERIFY2(late < 0.5, (std::to_string(late) + " s longer than the last card's word alone").c_str());
+    const double late = afterClicks - alone;
+    QVERIFY2(late < 0.5, (std::to_string(afterClicks) + " s heard after the last click, the word alone " + std::to_string(alone) + " s").c_str());
 }
 
 // The fixture lacks the speech service, every voice, or the sound server: Up tells it once, on
