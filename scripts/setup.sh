@@ -7,12 +7,14 @@
 #   setup.sh package  that, and the Debian package tools (make package, make source)
 #   setup.sh chroot   that, and mmdebstrap (make chroot-build)
 set -euo pipefail
-RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf)
+# The run set brings the words' voices too; the sound server is the desktop's own.
+RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf
+     qt6-speech-dev qt6-declarative-dev libpulse-dev
+     qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 TEST=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
       libturbojpeg0-dev pkgconf nlohmann-json3-dev libx11-dev libxtst-dev libxdamage-dev xvfb xauth xdotool imagemagick help2man locales
       desktop-file-utils appstream dpkg-dev at-spi2-core dbus-daemon dbus-bin
-      orca openbox x11-utils qt6-translations-l10n weston qt6-wayland
-      pulseaudio pulseaudio-utils speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
+      orca openbox x11-utils qt6-translations-l10n weston qt6-wayland pulseaudio pulseaudio-utils)
 PACKAGE=(debhelper fakeroot)
 CHROOT=(mmdebstrap)
 case "${1:-test}" in

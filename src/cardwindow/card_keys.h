@@ -22,10 +22,11 @@ struct CardKey {
 };
 
 // clang-format off
-inline constexpr std::array<CardKey, 8> CardKeys = {{
+inline constexpr std::array<CardKey, 9> CardKeys = {{
     {{"Right arrow"},                      "cmdNextL",     "NEXT WORD"},
     {{"Left arrow"},                       "cmdBack1",     "BACK"},
     {{"Down arrow"},                       "cmdNextL",     "held: shows the translation, like holding the right mouse button on NEXT WORD"},
+    {{"Up arrow"},                         "Image1",       "says the word aloud, and while the translation shows the translation after it"},
     {{"F1"},                               "cmdOpenItem",  "HELP"},
     {{"Space", "Enter"},                   "",             "presses the focused button"},
     {{"Tab", "Shift+Tab"},                 "",             "moves the focus to the next or the previous control"},

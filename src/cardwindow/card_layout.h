@@ -25,7 +25,7 @@ inline constexpr std::string_view CardWindowDescription = "Flash cards: the word
 // clang-format off
 inline constexpr std::array<CardRow, 31> CardLayout = {{
 // Columns: name, model, frame, left, top, width, height, caption, opens, tab, accessible name, description.
-    {"Image1",       &frmDUseFlash::Image1,       "",       {500,   -840, 11610, 6480}, "",                 Opens::Shown,  NoTab, "Card",             "The index card the word is shown on"},
+    {"Image1",       &frmDUseFlash::Image1,       "",       {500,   -840, 11610, 6480}, "",                 Opens::Shown,  NoTab, "Card",             "The index card the word is shown on; a click on it or the Up arrow key says the word aloud"},
     {"Frame4",       &frmDUseFlash::Frame4,       "",       {2040,  6600, 1575,  1335}, "",                 Opens::Shown,  NoTab, "Back and tab",     "Frame behind BACK and TAB"},
     {"Frame5",       &frmDUseFlash::Frame5,       "",       {3720,  6600, 2055,  1335}, "",                 Opens::Shown,  NoTab, "Next word",        "Frame behind NEXT WORD"},
     {"Frame6",       &frmDUseFlash::Frame6,       "",       {120,   6600, 1815,  1335}, "",                 Opens::Shown,  NoTab, "Lists",            "Frame behind MAKE LIST and EXIT LIST"},

@@ -4,10 +4,11 @@
 # Installs the build into a fresh prefix, as `cmake --install` or the Debian package would, and
 # checks the installed program: --version (with and without Qt's own options), that from its
 # bin/ folder the data folder is ../share/cardtrainer with the files the program reads, and the
-# launcher, AppStream file and icons as installed.
-# Usage: install_check.sh BUILD_DIR DATA_DIR_PROBE VERSION
+# launcher, AppStream file and icons as installed; given its probe, that the program finds the
+# sound module installed with it.
+# Usage: install_check.sh BUILD_DIR DATA_DIR_PROBE VERSION [VOICE_MODULE_PROBE]
 set -euo pipefail
-build=$1 probe=$2 version=$3
+build=$1 probe=$2 version=$3 voice_probe=${4:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -23,6 +24,13 @@ cp "$probe" "$prefix/bin/"
 found=$("$prefix/bin/$(basename "$probe")") || fail "the installed layout gives no data folder"
 [ "$found" = "$(realpath "$prefix/share/cardtrainer")" ] || fail "data folder '$found', not $prefix/share/cardtrainer"
 rm "$prefix/bin/$(basename "$probe")"
+if [ -n "$voice_probe" ]; then
+    cp "$voice_probe" "$prefix/bin/"
+    found=$("$prefix/bin/$(basename "$voice_probe")") || fail "the installed program finds no sound module (it looked for ${found:-nothing})"
+    found=$(realpath "$found")
+    case $found in "$(realpath "$prefix")"/lib*/cardtrainer/cardtrainer-voice.so) ;; *) fail "sound module $found, not in the prefix's library folder" ;; esac
+    rm "$prefix/bin/$(basename "$voice_probe")"
+fi
 
 for f in applications/cardtrainer.desktop metainfo/io.github.cardtrainer.cardtrainer.metainfo.xml \
          icons/hicolor/scalable/apps/cardtrainer.svg icons/hicolor/48x48/apps/cardtrainer.png icons/hicolor/256x256/apps/cardtrainer.png; do
@@ -32,8 +40,8 @@ done
 if command -v help2man >/dev/null; then
     man=$prefix/share/man/man1/cardtrainer.1
     [ -f "$man" ] || fail "share/man/man1/cardtrainer.1 not installed"
-    for text in "Right arrow" "F1" "Data folder" "share/cardtrainer"; do
-        grep -qF "$text" "$man" || fail "the man page does not tell '$text'"
+    for text in "Right arrow" "Up arrow" "\\-\\-speak" "F1" "Data folder" "share/cardtrainer"; do
+        grep -qF -e "$text" "$man" || fail "the man page does not tell '$text'"
     done
 fi
 desktop-file-validate "$prefix/share/applications/cardtrainer.desktop"

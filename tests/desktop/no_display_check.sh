@@ -33,6 +33,8 @@ check() { # name, wanted display name in the message, command...
 }
 check no_display_set "DISPLAY is not set" env -u DISPLAY "$program"
 check display_without_server ":$n" env DISPLAY=":$n" "$program"
+# --speak asks for a run with windows, not for a print.
+check speak_without_display ":$n" env DISPLAY=":$n" "$program" --speak
 # Qt tries a Wayland socket first where one is named and its Wayland plug-in (qt6-wayland) is
 # installed, then X.
 if compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland*.so' >/dev/null; then

@@ -30,6 +30,7 @@ struct Recorder {
     QStringList calls;
     ct::VoiceBackend::Report report;
     std::function<void(Recorder &)> onSay;
+    bool made = false; // the sound has been set up
 };
 
 class RecordedSound : public ct::VoiceBackend
@@ -53,6 +54,7 @@ ct::Voice::Factory recordedBy(Recorder &recorder)
 {
     return [&recorder](const ct::VoiceBackend::Report &report) {
         recorder.report = report;
+        recorder.made = true;
         return std::make_unique<RecordedSound>(recorder);
     };
 }
@@ -123,6 +125,9 @@ void VoiceTest::upAndAClickSayTheCardInItsLanguages()
         auto *next = cardWidget(("cmdNextL"));
         QVERIFY2(next, what);
 
+        // Nothing of the sound is set up before the first word is to be heard.
+        QTest::qWait(20);
+        QVERIFY2(!recorder.made, what);
         const Utterances alone {row.word};
         QTest::keyClick(next, Qt::Key_Up);
         QTRY_COMPARE(recorder.said.size(), std::size_t(1));
