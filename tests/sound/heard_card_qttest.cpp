@@ -187,7 +187,13 @@ public:
         dup2(fileno(out), 2);
         std::fclose(out);
     }
-    ~CapturedStderr() { restore(); }
+    // A test that fails shows what was printed.
+    ~CapturedStderr()
+    {
+        const std::string printed = restore();
+        if (QTest::currentTestFailed())
+            std::fputs(printed.c_str(), stderr);
+    }
     std::string restore()
     {
         if (m_saved >= 0) {
