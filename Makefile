@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 export XDG_RUNTIME_DIR ?= /tmp/runtime-$(shell id -u)
 
-.PHONY: all setup setup-run configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz golden package dist source chroot-build clean
+.PHONY: all setup setup-run configure build run test test-fast test-asan test-fuzz format format-check bench soak fuzz golden package dist source chroot-build release clean
 
 all: build
 
@@ -48,31 +48,47 @@ package:
 	@bash scripts/coordinates.sh warn
 
 # The upstream tarball, as Debian names it: the committed tree of HEAD without debian/, its
-# files dated by the commit, so that every clone of a commit gives the same bytes.
+# files dated by the commit, so that every clone of a commit gives the same bytes. Only the commit
+# tagged v$(VERSION) gives the release's tarball; any other is a snapshot under the same name.
 VERSION  = $(shell sed -n 's/^project.cardtrainer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 DIST_DIR = $(BUILD)/dist
 ORIG     = $(DIST_DIR)/cardtrainer_$(VERSION).orig.tar.gz
 dist:
 	@git diff --quiet HEAD -- ':!debian' || echo "make dist: uncommitted changes are not in the tarball, which holds HEAD" >&2
+	@[ "$$(git rev-parse -q --verify 'refs/tags/v$(VERSION)^{commit}')" = "$$(git rev-parse HEAD)" ] || \
+		echo "make dist: HEAD is not the release v$(VERSION); this tarball is a snapshot, not cardtrainer $(VERSION)" >&2
 	@mkdir -p $(DIST_DIR)
 	git -c tar.umask=0022 archive --format=tar --prefix=cardtrainer-$(VERSION)/ -o $(DIST_DIR)/cardtrainer_$(VERSION).orig.tar HEAD -- . ':(exclude)debian'
 	gzip -n -9 -f $(DIST_DIR)/cardtrainer_$(VERSION).orig.tar
 	@echo $(ORIG)
 
 # The Debian source package (.dsc and debian.tar.xz beside the tarball), made by
-# dpkg-buildpackage -S in a tree unpacked from the tarball with the committed debian/ added.
+# dpkg-buildpackage -S in a tree unpacked from the tarball with the committed debian/ added; it
+# refuses to run while debian/ has changes that it would leave out.
 source: dist
-	@bash scripts/setup.sh package
+	@[ -z "$$(git status --porcelain -- debian)" ] || { git status --short -- debian >&2; \
+		echo "make source: debian/ has changes that are not committed, and the source package holds the committed debian/; commit or stash them" >&2; exit 1; }
+	@bash scripts/setup.sh source
 	@rm -rf $(DIST_DIR)/cardtrainer-$(VERSION) && tar -xzf $(ORIG) -C $(DIST_DIR)
 	@git archive --format=tar HEAD debian | tar -x -C $(DIST_DIR)/cardtrainer-$(VERSION)
-	cd $(DIST_DIR)/cardtrainer-$(VERSION) && dpkg-buildpackage -S -us -uc
+	cd $(DIST_DIR)/cardtrainer-$(VERSION) && dpkg-buildpackage -S -us -uc -d
 	@ls $(DIST_DIR)/*.dsc
 
 # The source package built in a fresh Debian 12 chroot that holds only its Build-Depends, the
 # way Debian's build daemons build it; the packages and the build log land in $(BUILD)/chroot/.
+# A run replaces $(BUILD)/chroot/ as a whole: the script writes only into a new or empty folder.
 chroot-build: source
 	@bash scripts/setup.sh chroot
-	bash scripts/chroot-build.sh $(DIST_DIR) $(BUILD)/chroot $(JOBS)
+	rm -rf -- "$(BUILD)/chroot"
+	bash scripts/chroot-build.sh "$(DIST_DIR)" "$(BUILD)/chroot" "$(JOBS)"
+
+# A release: NEWS's "Unreleased" items become release VERSION's, dated today, in NEWS, the
+# AppStream file and debian/changelog; CMakeLists.txt takes the version; the commit is tagged
+# vVERSION and its tarball written (scripts/version.sh).
+release: export CT_RELEASE_VERSION = $(VERSION)
+release:
+	@bash scripts/version.sh release "$$CT_RELEASE_VERSION"
+	@$(MAKE) --no-print-directory dist
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

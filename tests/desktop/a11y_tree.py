@@ -4,12 +4,16 @@
 """Checks cardtrainer as a screen reader sees it, through AT-SPI (python3-pyatspi).
 
 Starts the program, chooses English and German in the language window, presses OK and NEXT WORD
-through the controls' accessible actions, lists the card window's accessible tree, and checks
-that NEXT WORD, the word label with its current word and the speed slider are there and that
-the next word is announced by a name change. Not part of `make test` (python3-pyatspi is not
-on a fresh machine); run it by hand:
+through the controls' accessible actions, prints the accessible trees of both windows, and checks
+that NEXT WORD, the word label named with its word and the speed slider are there and that the
+word label's name changes with the next NEXT WORD. What a screen reader says for a new card comes
+from a notification, which announce_qttest and orca_speaks_the_card check. Run it by hand to
+read the trees:
 
     bash tests/desktop/with_accessibility_bus.sh /usr/bin/python3 tests/desktop/a11y_tree.py build/cardtrainer
+
+Its walks over the tree (application, first, press) also serve wayland_run.py, which the test
+program_on_wayland runs.
 """
 
 import subprocess

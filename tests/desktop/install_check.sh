@@ -40,7 +40,7 @@ done
 if command -v help2man >/dev/null; then
     man=$prefix/share/man/man1/cardtrainer.1
     [ -f "$man" ] || fail "share/man/man1/cardtrainer.1 not installed"
-    for text in "Right arrow" "Up arrow" "\\-\\-speak" "F1" "Data folder" "share/cardtrainer"; do
+    for text in "Right arrow" "Up arrow" "\\-\\-speak" "F1" "The data folder" "share/cardtrainer"; do
         grep -qF -e "$text" "$man" || fail "the man page does not tell '$text'"
     done
 fi

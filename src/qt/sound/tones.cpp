@@ -22,9 +22,11 @@ constexpr double ToneHertz = 700;
 constexpr double DotSeconds = 0.060; // 20 words a minute
 constexpr double RampSeconds = 0.004;
 constexpr double Loudness = 0.5;
-// The sound is written this much at a time, and the server keeps little more than that ahead.
+// The sound is written this much at a time; the server holds a few pieces ahead, starts playing
+// once it has two, and drops what it holds when the code is stopped.
 constexpr int PieceSamples = SampleRate / 200; // 5 ms
-constexpr int AheadSamples = SampleRate / 50; // 20 ms
+constexpr int AheadSamples = 10 * PieceSamples;
+constexpr int StartSamples = 2 * PieceSamples;
 
 pa_simple *openStream()
 {
@@ -32,8 +34,8 @@ pa_simple *openStream()
     pa_buffer_attr buffer {};
     buffer.maxlength = static_cast<uint32_t>(-1);
     buffer.tlength = AheadSamples * sizeof(std::int16_t);
-    buffer.prebuf = static_cast<uint32_t>(-1);
-    buffer.minreq = static_cast<uint32_t>(-1);
+    buffer.prebuf = StartSamples * sizeof(std::int16_t);
+    buffer.minreq = PieceSamples * sizeof(std::int16_t);
     buffer.fragsize = static_cast<uint32_t>(-1);
     int error = 0;
     return pa_simple_new(nullptr, "cardtrainer", PA_STREAM_PLAYBACK, nullptr, "Morse Code", &spec, nullptr, &buffer, &error);
