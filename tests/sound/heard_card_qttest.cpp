@@ -380,14 +380,17 @@ void HeardCardTest::aMissingPartIsToldOnceAndTheRunGoesOn()
         = [&told, &message] { return std::count_if(told.begin(), told.end(), [&message](const QString &t) { return t.startsWith(message); }); };
     QTRY_COMPARE_WITH_TIMEOUT(toldCount(), 1, 20000);
 
+    // Up again, what it starts run as the program's loop runs it, then NEXT WORD: the card has
+    // changed within a second of the Up.
     for (int i = 0; i < 3; ++i) {
         const std::string before = card.Label1.caption();
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(next, Qt::LeftButton);
-        QVERIFY2(clock.elapsed() < 1000, (std::to_string(clock.elapsed()) + " ms for NEXT WORD").c_str());
-        QVERIFY(card.Label1.caption() != before);
         QTest::keyClick(next, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY2(clock.elapsed() < 1000, (std::to_string(clock.elapsed()) + " ms from Up to the next card").c_str());
+        QVERIFY(card.Label1.caption() != before);
     }
     QTest::qWait(2500);
     QCOMPARE(toldCount(), 1);
