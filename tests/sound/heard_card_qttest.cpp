@@ -225,6 +225,7 @@ private Q_SLOTS:
     void upSaysTheCardInItsLanguage();
     void upWithTheTranslationHeldSaysBoth();
     void morseCodeIsHeardAsItsCode();
+    void quickCardsWithSpeakLeaveNoWordsBehind_data();
     void quickCardsWithSpeakLeaveNoWordsBehind();
     void aMissingPartIsToldOnceAndTheRunGoesOn();
 
@@ -324,18 +325,26 @@ void HeardCardTest::morseCodeIsHeardAsItsCode()
 // Thirty NEXT WORDs a little apart, each card said as it comes: what is heard after the last
 // click lasts at most half a second longer than that card's word said alone (the end of the word
 // it cut off, and no queue of words).
+void HeardCardTest::quickCardsWithSpeakLeaveNoWordsBehind_data()
+{
+    QTest::addColumn<QString>("learn");
+    QTest::newRow("words") << QStringLiteral("Spanish");
+    QTest::newRow("tones") << QStringLiteral("Morse Code");
+}
+
 void HeardCardTest::quickCardsWithSpeakLeaveNoWordsBehind()
 {
+    QFETCH(QString, learn);
     Listener &heard = *m_listener;
     WindowRun run(CT_DATA_DIR, soundModule());
     run.frontEnd.setSpeakEveryCard(true);
-    run.chooseLanguages(QStringLiteral("English"), QStringLiteral("Spanish"), WindowRun::Way::ByModels);
+    run.chooseLanguages(QStringLiteral("English"), learn, WindowRun::Way::ByModels);
     QWidget *next = cardWidget("cmdNextL");
     QVERIFY(next);
-    // The speech service started and the first word said.
+    // The first card heard, with what it starts (the speech service).
+    heard.markNow();
     QTest::mouseClick(next, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!heard.languages().empty(), 20000);
-    QVERIFY(heard.silent(30));
+    QVERIFY(!heard.untilSilent(20).empty());
     for (int i = 0; i < 30; ++i) {
         heard.markNow();
         QTest::mouseClick(next, Qt::LeftButton);
