@@ -11,8 +11,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 # The run set brings the words' voices too; the sound server is the desktop's own.
 RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf
-     qt6-speech-dev qt6-declarative-dev libpulse-dev pkgconf
-     qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
+     libspeechd-dev libpulse-dev pkgconf
+     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 TEST=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
       libturbojpeg0-dev nlohmann-json3-dev libx11-dev libxtst-dev libxdamage-dev xvfb xauth xdotool imagemagick help2man locales
       desktop-file-utils appstream dpkg-dev at-spi2-core dbus-daemon dbus-bin

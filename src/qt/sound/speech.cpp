@@ -2,13 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/sound/speech.h"
 
+#include "qt/sound/voice_list.h"
 #include "qt/voice_backend.h"
 #include "resources/catalogue.h"
 
-#include <QLocale>
-#include <QTextToSpeech>
-
 #include <array>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace ct
 {
@@ -19,15 +26,27 @@ namespace
 // The voices' languages, by language code; Morse Code has none, it is played as tones.
 constexpr std::array<const char *, LanguageCount> VoiceLanguages = {"en", "de", "es", "fr", "it", "ru", "chr", nullptr};
 
-QLocale localeOf(int language)
-{
-    return QLocale(QString::fromLatin1(VoiceLanguages[static_cast<std::size_t>(language)]));
-}
-
 QString languageName(int language)
 {
     const std::string_view name = Languages[static_cast<std::size_t>(language)].name;
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The speech library tells the end of a message on a thread of its own, naming only the client
+// it was sent by: the workers by their clients' numbers, and each told on its own thread.
+std::mutex workersMutex;
+std::map<std::size_t, SpeechWorker *> workers;
+
+void tellMessageEnded(std::size_t message, std::size_t client, SPDNotificationType how)
+{
+    const bool said = how == SPD_EVENT_END;
+    const std::lock_guard lock(workersMutex);
+    const auto found = workers.find(client);
+    if (found == workers.end())
+        return;
+    SpeechWorker *worker = found->second;
+    QMetaObject::invokeMethod(
+        worker, [worker, message, said] { worker->messageEnded(message, said); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -60,18 +79,28 @@ void Speech::stop()
     QMetaObject::invokeMethod(m_worker, [this] { m_worker->stop(); });
 }
 
+// Messages are sent at the priority a screen reader uses for its own, so that the service
+// queues the one behind the other and neither cuts the other off.
 void SpeechWorker::say(int id, const QString &text, int language)
 {
     stop();
-    if (language < 0 || language >= LanguageCount || !VoiceLanguages[static_cast<std::size_t>(language)] || !connectService() || !hasVoice(language)) {
+    if (language < 0 || language >= LanguageCount || !VoiceLanguages[static_cast<std::size_t>(language)] || !connectService()) {
         Q_EMIT finished(id);
         return;
     }
-    if (m_speech->locale().language() != localeOf(language).language())
-        m_speech->setLocale(localeOf(language));
+    const QByteArray code(VoiceLanguages[static_cast<std::size_t>(language)]);
+    if (code != m_language && spd_set_language(m_connection, code.constData()) == 0)
+        m_language = code;
+    const int message = m_language == code ? spd_say(m_connection, SPD_MESSAGE, text.toUtf8().constData()) : -1;
+    if (message < 0) {
+        // The service has gone away; the next word reaches it anew.
+        disconnectService();
+        Q_EMIT finished(id);
+        return;
+    }
     m_id = id;
-    m_begun = false;
-    m_speech->say(text);
+    m_message = static_cast<std::size_t>(message);
+    checkVoice(language);
 }
 
 void SpeechWorker::stop()
@@ -80,75 +109,140 @@ void SpeechWorker::stop()
         return;
     const int id = m_id;
     m_id = -1;
-    m_speech->stop();
+    if (m_connection)
+        spd_cancel(m_connection);
     Q_EMIT finished(id);
 }
 
 void SpeechWorker::close()
 {
     m_id = -1;
-    delete m_speech;
-    m_speech = nullptr;
+    endVoiceList();
+    disconnectService();
 }
 
-// The speech service, reached on the first word. speech-dispatcher starts itself for its first
-// client; a client that comes while it is still starting may be turned away, so a failed first
+void SpeechWorker::messageEnded(std::size_t message, bool said)
+{
+    if (m_id >= 0 && message == m_message)
+        done();
+    if (said && !m_voicesAsked)
+        listVoices();
+}
+
+// The speech service, reached on the first word; speech-dispatcher starts itself for its first
+// client. A client that comes while it is still starting may be turned away, so a failed
 // connection is tried once more.
 bool SpeechWorker::connectService()
 {
-    if (m_speech || m_unavailable)
-        return m_speech != nullptr;
-    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"))) {
-        m_unavailable = true;
-        Q_EMIT problem(VoiceBackend::AllLanguages,
-            QStringLiteral("No speech service is installed: Qt's speech-dispatcher plug-in is missing (qt6-speech-speechd-plugin)"));
-        return false;
-    }
-    for (;;) {
-        m_speech = new QTextToSpeech(QStringLiteral("speechd"), this);
-        if (m_speech->state() != QTextToSpeech::Error)
+    if (m_connection || m_unavailable)
+        return m_connection != nullptr;
+    for (int attempt = 0;; ++attempt) {
+        char *error = nullptr;
+        m_connection = spd_open2("cardtrainer", "voice", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+        const QString reason = QString::fromLocal8Bit(error).trimmed();
+        std::free(error);
+        if (m_connection)
             break;
-        const QString reason = m_speech->errorString();
-        delete m_speech;
-        m_speech = nullptr;
-        if (m_retried) {
+        if (attempt > 0) {
             m_unavailable = true;
             Q_EMIT problem(VoiceBackend::AllLanguages,
                 QStringLiteral("No speech service is running: speech-dispatcher cannot be reached%1")
                     .arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
             return false;
         }
-        m_retried = true;
         QThread::msleep(1000);
     }
-    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) { stateChanged(state); });
+    m_connection->callback_end = tellMessageEnded;
+    m_connection->callback_cancel = tellMessageEnded;
+    {
+        const std::lock_guard lock(workersMutex);
+        m_client = static_cast<std::size_t>(spd_get_client_id(m_connection));
+        workers[m_client] = this;
+    }
+    spd_set_notification_on(m_connection, SPD_END);
+    spd_set_notification_on(m_connection, SPD_CANCEL);
+    m_language.clear();
     return true;
 }
 
-bool SpeechWorker::hasVoice(int language)
+void SpeechWorker::disconnectService()
 {
-    auto known = m_voices.find(language);
-    if (known == m_voices.end()) {
-        const QLocale::Language wanted = localeOf(language).language();
-        bool found = false;
-        for (const QLocale &locale : m_speech->availableLocales())
-            found = found || locale.language() == wanted;
-        known = m_voices.insert(language, found);
-        if (!found)
-            Q_EMIT problem(language, QStringLiteral("No voice for %1 is installed").arg(languageName(language)));
+    if (!m_connection)
+        return;
+    {
+        const std::lock_guard lock(workersMutex);
+        workers.erase(m_client);
     }
-    return known.value();
+    spd_close(m_connection);
+    m_connection = nullptr;
+    m_language.clear();
 }
 
-// An utterance has been said once the service has begun it and is ready again.
-void SpeechWorker::stateChanged(int state)
+// Whether a language has a voice is known from the service's list of voices. That list holds
+// every voice of every language in every variant (with espeak-ng more than ten thousand lines),
+// and the speech library reads it in a second and more. The service itself takes a quarter of
+// a second to send it, and a word sent meanwhile waits for that, so the list is asked for once,
+// when the first word has been heard to its end, and read on a connection and a thread of its
+// own: the service writes it whole before it answers this thread's next word, so reading it
+// here would wait for that answer while the service waits for the reading.
+void SpeechWorker::listVoices()
 {
-    if (m_id < 0)
+    m_voicesAsked = true;
+    char *error = nullptr;
+    SPDConnectionAddress *address = spd_get_default_address(&error);
+    std::free(error);
+    if (!address)
         return;
-    if (state == QTextToSpeech::Speaking)
-        m_begun = true;
-    else if (state == QTextToSpeech::Error || (state == QTextToSpeech::Ready && m_begun))
-        done();
+    std::string path;
+    if (address->method == SPD_METHOD_UNIX_SOCKET && address->unix_socket_name)
+        path = address->unix_socket_name;
+    SPDConnectionAddress__free(address);
+    sockaddr_un where {};
+    if (path.empty() || path.size() >= sizeof where.sun_path)
+        return;
+    where.sun_family = AF_UNIX;
+    std::memcpy(where.sun_path, path.data(), path.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return;
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&where), sizeof where) != 0) {
+        ::close(socket);
+        return;
+    }
+    m_voiceSocket = socket;
+    m_voiceReader = std::thread([this, socket] {
+        QSet<QByteArray> languages;
+        const bool listed = readVoiceLanguages(socket, languages);
+        QMetaObject::invokeMethod(this, [this, listed, languages] { voicesListed(listed, languages); });
+    });
+}
+
+void SpeechWorker::voicesListed(bool listed, const QSet<QByteArray> &languages)
+{
+    endVoiceList();
+    if (!listed)
+        return;
+    m_voiceLanguages = languages;
+    for (int language : QSet<int>(m_languagesSaid))
+        checkVoice(language);
+}
+
+// A list still coming is cut off; the reading thread then ends at once.
+void SpeechWorker::endVoiceList()
+{
+    if (m_voiceSocket < 0)
+        return;
+    ::shutdown(m_voiceSocket, SHUT_RDWR);
+    m_voiceReader.join();
+    ::close(m_voiceSocket);
+    m_voiceSocket = -1;
+}
+
+void SpeechWorker::checkVoice(int language)
+{
+    m_languagesSaid.insert(language);
+    if (m_voiceLanguages && !m_voiceLanguages->contains(QByteArray(VoiceLanguages[static_cast<std::size_t>(language)])))
+        Q_EMIT problem(language, QStringLiteral("No voice for %1 is installed").arg(languageName(language)));
 }
 
 void SpeechWorker::done()

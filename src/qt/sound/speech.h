@@ -2,16 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Words said by the desktop's speech service (speech-dispatcher, through Qt's TextToSpeech), on
-// a thread of their own: connecting to the service, which starts it when it is not running,
-// takes a second and more, and the window must not wait for that.
+// Words said by the desktop's speech service, speech-dispatcher, through its own client library,
+// on a thread of their own: reaching the service starts it when it is not running, which takes a
+// quarter of a second and more, and the window must not wait for that.
 
-#include <QHash>
+#include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QThread>
 
-class QTextToSpeech;
+#include <cstddef>
+#include <optional>
+#include <thread>
+
+#include <speech-dispatcher/libspeechd.h>
 
 namespace ct
 {
@@ -49,6 +54,8 @@ public:
     void say(int id, const QString &text, int language);
     void stop();
     void close();
+    // The service has said a message to its end, or dropped it.
+    void messageEnded(std::size_t message, bool said);
 
 Q_SIGNALS:
     void finished(int id);
@@ -56,16 +63,26 @@ Q_SIGNALS:
 
 private:
     bool connectService();
-    bool hasVoice(int language);
-    void stateChanged(int state);
+    void disconnectService();
+    void listVoices();
+    void voicesListed(bool listed, const QSet<QByteArray> &languages);
+    void endVoiceList();
+    void checkVoice(int language);
     void done();
 
-    QTextToSpeech *m_speech = nullptr;
+    SPDConnection *m_connection = nullptr;
+    std::size_t m_client = 0;
     bool m_unavailable = false;
-    bool m_retried = false;
-    QHash<int, bool> m_voices;
+    QByteArray m_language; // the language the service was last told
     int m_id = -1; // the utterance being said, -1 for none
-    bool m_begun = false;
+    std::size_t m_message = 0; // the service's number for it
+
+    // The service's voices, read once after the first word on a connection of their own.
+    int m_voiceSocket = -1;
+    std::thread m_voiceReader;
+    bool m_voicesAsked = false;
+    std::optional<QSet<QByteArray>> m_voiceLanguages; // once read: the languages that have a voice
+    QSet<int> m_languagesSaid;
 };
 
 } // namespace ct
