@@ -67,12 +67,7 @@ export PULSE_SERVER=unix:$runtime/pulse/native
 # A client that finds no server must not start one of its own with the desktop's configuration.
 echo "autospawn = no" >"$dir/config/pulse/client.conf"
 export PULSE_CLIENTCONFIG=$dir/config/pulse/client.conf
-# The speech library reads speech-dispatcher's list of voices, a few hundred lines, with a strstr
-# over all that came so far after each line; AddressSanitizer's check of every strstr makes that
-# take minutes in a sanitized test, so the check is left to the library's own tests.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strstr=0
-# And what the speech library allocates for Qt's plug-in, which the plug-in never frees, is not
-# the program's leak.
+# What the speech library itself leaks is not the program's leak.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/speech_leaks.supp
 export CT_SOUND_RATE=16000 CT_SPEECHD_LOG=$dir/log/speech-dispatcher.log
 export CT_SOUND_RECORDING=$dir/sink.raw CT_SOUND_FIXTURE_MODE=$mode
