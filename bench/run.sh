@@ -56,6 +56,12 @@ echo "== bench/startup/measure.sh $BUILD $STARTS" >&2
 bash "$HERE/startup/measure.sh" "$BUILD" "$STARTS" >"$WORK/startup"
 startup() { awk -v k="$1" '$1 == "result" && $2 == k { print $3 }' "$WORK/startup"; }
 
+# Up to the first audible sample at the sink, for a word and for a Morse Code tone, in a sound
+# server and speech service of the sound tests' own.
+echo "== bench/sound/measure.sh $BUILD" >&2
+bash "$HERE/../tests/support/with_sound_server.sh" bash "$HERE/sound/measure.sh" "$BUILD" "${CT_BENCH_SOUND_ROUNDS:-20}" >"$WORK/sound"
+sound() { awk -v k="$1" '$1 == "result" && $2 == k { print $3 }' "$WORK/sound"; }
+
 # The table. Each row: measure, figure, unit, limit, how the limit reads.
 ROWS=$WORK/rows
 : >"$ROWS"
@@ -137,6 +143,10 @@ screen_row list "MAKE LIST: Return on \"3\" to the first list card"
 screen_row help "HELP: Return on \"P\" to the page painted"
 screen_row tab_press "TAB pressed to three words on"
 screen_row tab_release "TAB released to its count hidden"
+row "NEXT WORD click to new card pixels with --speak / without, German (each against the floor at its moment)" \
+    "$(awk -v a="$(startup click_ratio_speak)" -v b="$(startup click_ratio_German)" 'BEGIN { if (a == "" || b == "" || a == "n/a" || b == "n/a" || b == 0) print "n/a"; else printf "%.3f\n", a / b }')" "x" 1.05 "≤ 1.05 x"
+row "Up to the first audible sample at the sink, a German word (XTest, median of $(sound up_speech_rounds) Ups)" "$(sound up_speech_ms)" "ms" 150 "≤ 150 ms"
+row "Up to the first audible sample at the sink, a Morse Code tone (XTest, median of $(sound up_tone_rounds) Ups)" "$(sound up_tone_ms)" "ms" 30 "≤ 30 ms"
 row "CPU idle at the language window, 10 s" "$(startup idle_cpu_pct)" "% of a core" 0.05 "≈ 0 (≤ 0.05 %)"
 row "CPU while the timer flashes at 714 ms, German, 10 s" "$(startup flash_text_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
 row "CPU while the timer flashes at 714 ms, Russian, 10 s" "$(startup flash_russian_cpu_pct)" "% of a core" 0.5 "well under 1 % (≤ 0.5 %)"
@@ -165,6 +175,7 @@ row "CPU while the timer flashes at 714 ms, Russian, 10 s" "$(startup flash_russ
         "HELP page $(startup screen_help_cardtrainer) / $(startup screen_help_floor), TAB $(startup screen_tab_press_cardtrainer) / $(startup screen_tab_press_floor)" \
         "and $(startup screen_tab_release_cardtrainer) / $(startup screen_tab_release_floor); NEXT WORD" \
         "$(for l in German Russian English Spanish French Italian Cherokee Morse_Code; do printf '%s %s / %s; ' "${l/_/ }" "$(startup "screen_next_${l}_cardtrainer")" "$(startup "screen_next_${l}_floor")"; done)"
+    echo "- NEXT WORD with --speak, German (median): cardtrainer $(startup click_ms_speak_cardtrainer) ms, floor $(startup click_ms_speak_floor) ms"
     echo "- Wake-ups in 10 s: idle $(startup idle_cpu_wakeups); flashing $(startup flash_text_cpu_wakeups) (German), $(startup flash_russian_cpu_wakeups) (Russian)"
     echo
     echo "| measure (load average $START_LOAD at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end) | figure | target | result |"

@@ -230,11 +230,15 @@ CLICK_SESSIONS=${CT_BENCH_CLICK_SESSIONS:-4}
 FIRST_SESSIONS=${CT_BENCH_FIRST_SESSIONS:-16}
 FLOOR_OFFSET=1720
 WAITCLICK=$BUILD/bench/wait-click
+# SPEAK_RUN, when set, is the command the session runs under and SPEAK_ARGS the trainer's options:
+# for the sessions with the words spoken.
+SPEAK_RUN=()
+SPEAK_ARGS=()
 click_session() { # OUT LANGUAGE CLICKS LEAD
     local setup="xdotool mousemove --window \$WIN 128 34 click 1 key ctrl+a type --delay 5 English; xdotool mousemove --window \$WIN 128 114 click 1 key ctrl+a type --delay 5 '$2'"
-    "$WAITCLICK" --first Select --card 'Vocarta Demo!' --setup "$setup" --floor-first Floor --floor-card 'Floor card' \
+    "${SPEAK_RUN[@]}" "$WAITCLICK" --first Select --card 'Vocarta Demo!' --setup "$setup" --floor-first Floor --floor-card 'Floor card' \
         --ok 136,200 --next 316,488 --region 0,0,861,440 --box 33,0,767,344 --clicks "$3" --lead "$4" \
-        -- "$APP" -- "$FLOOR" card "$FLOOR_OFFSET" 2>"$WORK/session.err" >>"$1"
+        -- "$APP" "${SPEAK_ARGS[@]}" -- "$FLOOR" card "$FLOOR_OFFSET" 2>"$WORK/session.err" >>"$1"
 }
 # SESSIONS sessions into OUT, the floor first in every second one. A refusal empties OUT, so that
 # no figure of its kind comes from pixels another window may have covered.
@@ -293,6 +297,20 @@ if [ -x "$WAITCLICK" ]; then
         result "first_card_ms_${lang}_cardtrainer" "$(values first_card_ms "$F" | median)"
         result "first_card_ms_${lang}_floor" "$(values floor_first_card_ms "$F" | median)"
     done
+    # NEXT WORD with every new card said (--speak), in a sound server and speech service of the
+    # sound tests' own, against the same floor: its ratio over the German ratio without speech
+    # is what speaking costs the card's wait, each side judged against the floor at its moment.
+    SPEAK_RUN=(bash "$(dirname "$0")/../../tests/support/with_sound_server.sh")
+    SPEAK_ARGS=(--speak)
+    sessions "$WORK/click-speak" German "$CLICKS" "$CLICK_SESSIONS"
+    SPEAK_RUN=()
+    SPEAK_ARGS=()
+    A=$(values click_ms "$WORK/click-speak" | median)
+    FL=$(values floor_click_ms "$WORK/click-speak" | median)
+    log "NEXT WORD to new card pixels with --speak, German, median of $(values click_ms "$WORK/click-speak" | wc -l) pairs: cardtrainer $A ms, floor $FL ms"
+    result click_ms_speak_cardtrainer "$A"
+    result click_ms_speak_floor "$FL"
+    result click_ratio_speak "$(ratio "$A" "$FL")"
     for key in ok_map_ms ok_paint_ms ok_run_ms; do
         result "${key}_cardtrainer" "$(values "$key" "$WORK/ok" | median)"
         result "${key}_floor" "$(values "floor_$key" "$WORK/ok" | median)"
