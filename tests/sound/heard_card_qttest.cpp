@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -228,6 +229,7 @@ private Q_SLOTS:
     void quickCardsWithSpeakLeaveNoWordsBehind_data();
     void quickCardsWithSpeakLeaveNoWordsBehind();
     void aMissingPartIsToldOnceAndTheRunGoesOn();
+    void aSpeechServiceThatEndsLeavesTheRunGoing();
 
 private:
     std::optional<Listener> m_listener;
@@ -414,6 +416,40 @@ void HeardCardTest::aMissingPartIsToldOnceAndTheRunGoesOn()
     for (std::size_t at = printed.find(message.toStdString()); at != std::string::npos; at = printed.find(message.toStdString(), at + 1))
         ++lines;
     QVERIFY2(lines == 1, printed.c_str());
+}
+
+// speech-dispatcher ends while the program runs (killed, or its session closing): the Ups after it
+// reach a connection that is gone, which must neither end the run (a write to a closed socket
+// raises SIGPIPE, which QtTest reports) nor hold up the cards.
+void HeardCardTest::aSpeechServiceThatEndsLeavesTheRunGoing()
+{
+    Listener &heard = *m_listener;
+    WindowRun run(CT_DATA_DIR, soundModule());
+    run.chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), WindowRun::Way::ByModels);
+    ct::frmDUseFlash &card = *run.card();
+    QVERIFY(run.frontEnd.dispatch([&card] { card.click(card.cmdNextL); }));
+    QWidget *next = cardWidget("cmdNextL");
+    QVERIFY(next);
+    heard.markNow();
+    QTest::keyClick(next, Qt::Key_Up);
+    QVERIFY(loudest(heard.untilSilent(10), heard.recording.rate()) > SoundRms);
+
+    std::ifstream pidFile(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString() + "/speech-dispatcher/pid/speech-dispatcher.pid");
+    pid_t service = 0;
+    pidFile >> service;
+    QVERIFY2(service > 0, "speech-dispatcher's pid file names no process");
+    QCOMPARE(kill(service, SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(kill(service, 0) != 0, 10000);
+
+    for (int i = 0; i < 3; ++i) {
+        const std::string before = card.Label1.caption();
+        QTest::keyClick(next, Qt::Key_Up);
+        QTest::qWait(300);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(card.Label1.caption() != before);
+    }
+    Watchdog exit("EXIT", 20);
+    QVERIFY(run.frontEnd.dispatch([&card] { card.click(card.cmdExit); }));
 }
 
 QTEST_MAIN(HeardCardTest)
