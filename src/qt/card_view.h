@@ -51,6 +51,7 @@ protected:
 
 private:
     void createControls();
+    bool fitContents();
     void wireEvents();
     void wireButton(EventButton *widget, const CommandButton &model);
     bool reachable(const CommandButton &model) const;
