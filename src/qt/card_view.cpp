@@ -142,7 +142,8 @@ bool CardView::fitContents()
     if (m_place.scale != 1) {
         const QSize frameExtra = frameGeometry().size() - size();
         const auto fit = [](int shown, int model) { return model > 0 ? shown / static_cast<double>(model) : 1.0; };
-        scale = std::min({m_place.scale, fit(width(), toPixels(m_place.width) - frameExtra.width()), fit(height(), toPixels(m_place.height) - frameExtra.height())});
+        scale = std::min(
+            {m_place.scale, fit(width(), toPixels(m_place.width) - frameExtra.width()), fit(height(), toPixels(m_place.height) - frameExtra.height())});
     }
     if (scale == m_widgets.scale())
         return false;

@@ -444,8 +444,8 @@ void PictureView::paintEvent(QPaintEvent *)
 
 QRect pixelRect(const Control &control, double scale)
 {
-    return {toPixels(control.left, scale), toPixels(control.top, scale), std::max(0, toPixels(control.width, scale)),
-        std::max(0, toPixels(control.height, scale))};
+    return {
+        toPixels(control.left, scale), toPixels(control.top, scale), std::max(0, toPixels(control.width, scale)), std::max(0, toPixels(control.height, scale))};
 }
 
 void syncControl(QWidget &widget, const Control &control, double scale)
@@ -523,7 +523,8 @@ void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applie
     const bool rescaled = scale != applied.scale;
     if (rescaled || window.width != applied.width || window.height != applied.height) {
         const QSize frameExtra = widget.frameGeometry().size() - widget.size();
-        widget.resize(std::max(1, windowPixels(window.width, scale) - frameExtra.width()), std::max(1, windowPixels(window.height, scale) - frameExtra.height()));
+        widget.resize(
+            std::max(1, windowPixels(window.width, scale) - frameExtra.width()), std::max(1, windowPixels(window.height, scale) - frameExtra.height()));
     }
     if (rescaled || window.left != applied.left || window.top != applied.top)
         widget.move(toPixels(window.left, scale), toPixels(window.top, scale));

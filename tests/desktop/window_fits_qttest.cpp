@@ -90,7 +90,14 @@ void WindowFitsTest::windowAndControlsFit()
     QTRY_VERIFY_WITH_TIMEOUT(available.contains(window->frameGeometry()), 20000);
     QTest::qWait(300);
     const QRect frame = window->frameGeometry();
-    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).arg(available.width()).arg(available.height())));
+    QVERIFY2(available.contains(frame),
+        qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(available.width())
+                       .arg(available.height())));
     if (stage != Stage::Opening) {
         // NEXT WORD centres the window on the screen.
         const QPoint off = frame.center() - window->screen()->geometry().center();
@@ -131,11 +138,12 @@ void WindowFitsTest::windowAndControlsFit()
         }
         for (const auto &[shown, modelled] : {std::pair {widget->x(), unscaled.x()}, std::pair {widget->y(), unscaled.y()},
                  std::pair {widget->width(), unscaled.width()}, std::pair {widget->height(), unscaled.height()}})
-            QVERIFY2(std::abs(shown - modelled * scale) <= 1.5,
-                qPrintable(name + QStringLiteral(": %1 for %2 at scale %3").arg(shown).arg(modelled).arg(scale)));
+            QVERIFY2(
+                std::abs(shown - modelled * scale) <= 1.5, qPrintable(name + QStringLiteral(": %1 for %2 at scale %3").arg(shown).arg(modelled).arg(scale)));
         // Its caption is drawn at the same scale.
         if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty())
-            QVERIFY2(std::abs(label->font().pointSizeF() - ct::qtFont(static_cast<const ct::Label &>(model).font()).pointSizeF() * scale) < 0.5, qPrintable(name));
+            QVERIFY2(
+                std::abs(label->font().pointSizeF() - ct::qtFont(static_cast<const ct::Label &>(model).font()).pointSizeF() * scale) < 0.5, qPrintable(name));
     }
     QVERIFY(controls > 5);
 }
