@@ -535,8 +535,9 @@ bool CardView::event(QEvent *event)
                 if (m_shutDown)
                     return;
                 keepFrameOnScreen(*this);
-                // The frame, once the window manager has drawn it, takes its part of the window.
-                if (fitContents())
+                // The frame, once the window manager has drawn it, takes its part of the window;
+                // while a handler runs, the sync after it fits the contents.
+                if (!m_frontEnd.inHandler() && fitContents())
                     m_widgets.sync();
             });
         break;

@@ -31,4 +31,6 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     [ "$SECONDS" -lt "$deadline" ] && kill -0 "$wm" 2>/dev/null || fail "openbox did not come up"
     sleep 0.1
 done
-QT_SCALE_FACTOR=$scale "$@"
+# A session bus of its own, as a desktop session has one: without it the accessibility bridge
+# looks for one and leaves what libdbus allocated for the look-up behind.
+QT_SCALE_FACTOR=$scale dbus-run-session -- "$@"
