@@ -20,7 +20,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <variant>
 
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void initTestCase();
     void windowAndControlsFit_data();
     void windowAndControlsFit();
+    void missingDataBoxOpensOverTheLanguageWindow();
 };
 
 void WindowFitsTest::initTestCase()
@@ -146,6 +149,31 @@ void WindowFitsTest::windowAndControlsFit()
                 std::abs(label->font().pointSizeF() - ct::qtFont(static_cast<const ct::Label &>(model).font()).pointSizeF() * scale) < 0.5, qPrintable(name));
     }
     QVERIFY(controls > 5);
+}
+
+// The box that says the data folder is missing comes up centred on the language window, where
+// the window manager put that window.
+void WindowFitsTest::missingDataBoxOpensOverTheLanguageWindow()
+{
+    WindowRun run {std::filesystem::path()};
+    QWidget *form1 = WindowRun::window(QStringLiteral("Form1"));
+    QVERIFY(form1);
+    QWidget *box = nullptr;
+    QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr);
+    QCOMPARE(box->objectName(), QStringLiteral("dataFolderMissing"));
+    const auto offCentre = [&] {
+        const QPoint off = box->frameGeometry().center() - form1->frameGeometry().center();
+        return std::max(std::abs(off.x()), std::abs(off.y()));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(form1->frameGeometry().size() != form1->size() && offCentre() <= 2, 20000);
+    QTest::qWait(300);
+    QVERIFY2(offCentre() <= 2,
+        qPrintable(QStringLiteral("box at %1,%2, language window at %3,%4")
+                       .arg(box->frameGeometry().x())
+                       .arg(box->frameGeometry().y())
+                       .arg(form1->frameGeometry().x())
+                       .arg(form1->frameGeometry().y())));
+    box->close();
 }
 
 int main(int argc, char **argv)
