@@ -5,7 +5,8 @@
 // control in the window, in the opening look, after NEXT WORD and with the help page open. Where
 // the working size fits the screen, every control has its model's place exactly and NEXT WORD
 // gives the frame its model's size; where it does not, the window and every control shrink by
-// one scale and NEXT WORD still centres the window.
+// one scale and NEXT WORD still centres the window. The box that says the data folder is missing
+// comes up over the language window.
 
 #include "cardwindow/frmDUseFlash.h"
 #include "qt/control_widgets.h"
