@@ -6,6 +6,7 @@
 // centring rules use.
 
 #include "platform/controls.h"
+#include "platform/toolkit.h"
 
 #include <array>
 #include <cmath>
@@ -36,6 +37,9 @@ using CardTable = std::array<CardPlaces, 6>;
 // The colour of the index card in card bitmaps 102 to 106; labels and the picture box drawn over
 // the card take it from the first NEXT WORD click on.
 inline constexpr Rgb CardColour {255, 255, 149};
+
+// The card window's outer size in its working look, from the first NEXT WORD click on.
+inline constexpr Size WorkingWindow {12000, 9000};
 
 // The whole part of half a width: the largest whole number not greater than width / 2.
 inline int wholeHalf(int width)

@@ -25,7 +25,6 @@ constexpr CardTable TextCards = {{
 }};
 // clang-format on
 
-constexpr Size WorkingWindow {12000, 9000};
 constexpr double WordFontSize = 36;
 constexpr int CardImageHeight = 6000;
 

@@ -99,8 +99,10 @@ void CardView::createControls()
 
     // The opening look gives the client area and its place.
     const Window &window = m_card.window;
-    setGeometry(toPixels(window.left), toPixels(window.top), toPixels(window.width), toPixels(window.height));
-    m_place = {window.left, window.top, window.width, window.height};
+    const double scale = cardWindowScale();
+    setGeometry(toPixels(window.left, scale), toPixels(window.top, scale), toPixels(window.width, scale), toPixels(window.height, scale));
+    m_place = {window.left, window.top, window.width, window.height, scale};
+    fitContents();
 }
 
 void CardView::wireEvents()
@@ -142,12 +144,30 @@ void CardView::sync()
         return;
     syncWindowTitle(*this, m_card.window);
     setBackColor(*this, m_card.window.backColor);
+    applyWindowPlace(*this, m_card.window, m_place, cardWindowScale());
+    fitContents();
     m_widgets.sync();
     syncSpeedSlider();
     announceCard();
-
-    applyWindowPlace(*this, m_card.window, m_place);
     setVisible(m_card.window.visible);
+}
+
+// The contents shrink with a window drawn smaller than its model, all by one scale, so that
+// they lie in the client area as they do in the window's model size.
+bool CardView::fitContents()
+{
+    double scale = 1;
+    if (m_place.scale != 1) {
+        const QSize frameExtra = frameGeometry().size() - size();
+        const auto fit = [](int shown, int model) { return model > 0 ? shown / static_cast<double>(model) : 1.0; };
+        scale = std::min(
+            {m_place.scale, fit(width(), toPixels(m_place.width) - frameExtra.width()), fit(height(), toPixels(m_place.height) - frameExtra.height())});
+    }
+    if (scale == m_widgets.scale())
+        return false;
+    setFont(qtFont(m_card.window.font, scale));
+    m_widgets.setScale(scale);
+    return true;
 }
 
 // The word on the card: the word label's caption, or the text alternative of the word picture;
@@ -584,7 +604,15 @@ bool CardView::event(QEvent *event)
     case QEvent::Move:
     case QEvent::WindowActivate:
         if (!m_shutDown)
-            QTimer::singleShot(0, this, [this] { keepFrameOnScreen(*this); });
+            QTimer::singleShot(0, this, [this] {
+                if (m_shutDown)
+                    return;
+                keepFrameOnScreen(*this);
+                // The frame, once the window manager has drawn it, takes its part of the window;
+                // while a handler runs, the sync after it fits the contents.
+                if (!m_frontEnd.inHandler() && fitContents())
+                    m_widgets.sync();
+            });
         break;
     default:
         break;

@@ -52,6 +52,7 @@ protected:
 
 private:
     void createControls();
+    bool fitContents();
     void wireEvents();
     void wireButton(EventButton *widget, const CommandButton &model);
     bool reachable(const CommandButton &model) const;

@@ -61,9 +61,9 @@ Qt::Alignment qtAlignment(Alignment alignment)
 }
 
 // Keeps a window's pixel size within what a screen can hold, whatever a model says.
-int windowPixels(int twips)
+int windowPixels(int twips, double scale)
 {
-    return std::clamp(toPixels(twips), 1, 16384);
+    return std::clamp(toPixels(twips, scale), 1, 16384);
 }
 
 // The built-in cards' ids, from the names of their resources, in order. The names are picked by
@@ -413,12 +413,25 @@ void PictureView::setBackColor(Rgb colour)
     update();
 }
 
+void PictureView::setScale(double scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    update();
+}
+
 void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), qtColour(m_backColor));
     if (!m_picture.isNull()) {
-        painter.drawImage(QPoint(0, 0), m_picture);
+        if (m_scale == 1) {
+            painter.drawImage(QPoint(0, 0), m_picture);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_scale), m_picture);
+        }
         if (std::exchange(m_newPicture, false))
             QTimer::singleShot(0, this, &PictureView::newPictureShown);
     } else if (const QString line = shortLine(); !line.isEmpty()) {
@@ -429,14 +442,15 @@ void PictureView::paintEvent(QPaintEvent *)
     }
 }
 
-QRect pixelRect(const Control &control)
+QRect pixelRect(const Control &control, double scale)
 {
-    return {toPixels(control.left), toPixels(control.top), std::max(0, toPixels(control.width)), std::max(0, toPixels(control.height))};
+    return {
+        toPixels(control.left, scale), toPixels(control.top, scale), std::max(0, toPixels(control.width, scale)), std::max(0, toPixels(control.height, scale))};
 }
 
-void syncControl(QWidget &widget, const Control &control)
+void syncControl(QWidget &widget, const Control &control, double scale)
 {
-    const QRect rect = pixelRect(control);
+    const QRect rect = pixelRect(control, scale);
     if (widget.geometry() != rect)
         widget.setGeometry(rect);
     if (widget.isEnabledTo(widget.parentWidget()) != control.enabled)
@@ -445,13 +459,13 @@ void syncControl(QWidget &widget, const Control &control)
         widget.setVisible(control.visible);
 }
 
-void syncLabel(QLabel &widget, const Label &label)
+void syncLabel(QLabel &widget, const Label &label, double scale)
 {
-    syncControl(widget, label);
+    syncControl(widget, label, scale);
     const QString caption = QString::fromStdString(label.caption());
     if (widget.text() != caption)
         widget.setText(caption);
-    const QFont font = qtFont(label.font());
+    const QFont font = qtFont(label.font(), scale);
     if (widget.font() != font)
         widget.setFont(font);
     setBackColor(widget, label.backColor);
@@ -463,16 +477,16 @@ void syncLabel(QLabel &widget, const Label &label)
         widget.setWordWrap(!label.autoSize());
 }
 
-void syncButton(QPushButton &widget, const CommandButton &button)
+void syncButton(QPushButton &widget, const CommandButton &button, double scale)
 {
-    syncControl(widget, button);
+    syncControl(widget, button, scale);
     const QString caption = QString::fromStdString(button.caption);
     if (widget.text() != caption)
         widget.setText(caption);
     const QString tip = QString::fromStdString(button.toolTip);
     if (widget.toolTip() != tip)
         widget.setToolTip(tip);
-    const QFont font = qtFont(button.font);
+    const QFont font = qtFont(button.font, scale);
     if (widget.font() != font)
         widget.setFont(font);
 }
@@ -496,22 +510,25 @@ void reportWindowPlace(const QWidget &widget, Window &window, WindowPlace &appli
     if (!widget.isVisible())
         return;
     const QRect frame = widget.frameGeometry();
-    applied = {frame.x() * TwipsPerPixel, frame.y() * TwipsPerPixel, frame.width() * TwipsPerPixel, frame.height() * TwipsPerPixel};
+    const auto twips = [&applied](int pixels) { return static_cast<int>(std::lround(pixels * TwipsPerPixel / applied.scale)); };
+    applied = {twips(frame.x()), twips(frame.y()), twips(frame.width()), twips(frame.height()), applied.scale};
     window.left = applied.left;
     window.top = applied.top;
     window.width = applied.width;
     window.height = applied.height;
 }
 
-void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applied)
+void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applied, double scale)
 {
-    if (window.width != applied.width || window.height != applied.height) {
+    const bool rescaled = scale != applied.scale;
+    if (rescaled || window.width != applied.width || window.height != applied.height) {
         const QSize frameExtra = widget.frameGeometry().size() - widget.size();
-        widget.resize(std::max(1, windowPixels(window.width) - frameExtra.width()), std::max(1, windowPixels(window.height) - frameExtra.height()));
+        widget.resize(
+            std::max(1, windowPixels(window.width, scale) - frameExtra.width()), std::max(1, windowPixels(window.height, scale) - frameExtra.height()));
     }
-    if (window.left != applied.left || window.top != applied.top)
-        widget.move(toPixels(window.left), toPixels(window.top));
-    applied = {window.left, window.top, window.width, window.height};
+    if (rescaled || window.left != applied.left || window.top != applied.top)
+        widget.move(toPixels(window.left, scale), toPixels(window.top, scale));
+    applied = {window.left, window.top, window.width, window.height, scale};
 }
 
 void keepFrameOnScreen(QWidget &widget)

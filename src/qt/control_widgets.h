@@ -114,6 +114,8 @@ public:
     // Shows the picture a picture box holds, and keeps the words a screen reader says for it.
     void setPicture(const Picture &picture, const QString &text);
     void setBackColor(Rgb colour);
+    // The picture is drawn at the window's scale.
+    void setScale(double scale);
     // The size in pixels of the picture shown; empty when none is.
     QSize pictureSize() const { return m_picture.size(); }
     const QString &text() const { return m_text; }
@@ -139,28 +141,33 @@ private:
     QString m_problem;
     QString m_description; // the box's own description, without the problem
     Rgb m_backColor = SystemWindow;
+    double m_scale = 1;
     bool m_newPicture = false; // set until the picture's first paint
 };
 
-// A window's place and outer size in twips, as last put on the screen or read from it.
+// A window's place and outer size in twips, as last put on the screen or read from it, and the
+// scale the window is drawn at.
 struct WindowPlace {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
+    double scale = 1;
 };
 
-QRect pixelRect(const Control &control);
-void syncControl(QWidget &widget, const Control &control);
-void syncLabel(QLabel &widget, const Label &label);
-void syncButton(QPushButton &widget, const CommandButton &button);
+// A control's place in a window drawn at the given scale.
+QRect pixelRect(const Control &control, double scale = 1);
+void syncControl(QWidget &widget, const Control &control, double scale = 1);
+void syncLabel(QLabel &widget, const Label &label, double scale = 1);
+void syncButton(QPushButton &widget, const CommandButton &button, double scale = 1);
 void syncWindowTitle(QWidget &widget, const Window &window);
 // Gives a screen reader the name it reads; a change is announced as a name change.
 void syncAccessibleName(QWidget &widget, const QString &name);
 // Reads where the user left the window (outer frame) into its model.
 void reportWindowPlace(const QWidget &widget, Window &window, WindowPlace &applied);
-// Moves and sizes the window where a handler changed its model; the size is the outer size.
-void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applied);
+// Moves and sizes the window where a handler changed its model, or at a new scale; the size is
+// the outer size.
+void applyWindowPlace(QWidget &widget, const Window &window, WindowPlace &applied, double scale = 1);
 // Where a place puts the window frame's top-left corner off the screen (and with it the title
 // bar and the close box), moves the window just far enough to bring that corner back; sizes and
 // places that are on the screen stay.

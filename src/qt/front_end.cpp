@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QStringList>
+#include <QWindow>
 
 #include <cstdio>
 #include <utility>
@@ -87,6 +88,20 @@ void FrontEnd::reportMissingDataFolder()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
+    // The window manager places the language window, and frames both, only after they are
+    // shown: the box keeps to the language window's centre until it is read.
+    const auto centre = [box, view = m_languageView.get()] {
+        const QPoint off = view->frameGeometry().center() - box->frameGeometry().center();
+        if (!off.isNull())
+            box->move(box->pos() + off);
+    };
+    for (const QWindow *window : {m_languageView->windowHandle(), box->windowHandle()}) {
+        if (!window)
+            continue;
+        QObject::connect(window, &QWindow::xChanged, box, centre);
+        QObject::connect(window, &QWindow::yChanged, box, centre);
+    }
+    centre();
 }
 
 bool FrontEnd::dispatch(const std::function<void()> &handler)

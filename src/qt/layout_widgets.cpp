@@ -143,32 +143,32 @@ W &widgetOf(const LayoutWidget &w)
     return *static_cast<W *>(w.object);
 }
 
-void syncWidget(LayoutWidget &w, const Label &model, const std::filesystem::path &)
+void syncWidget(LayoutWidget &w, const Label &model, const std::filesystem::path &, double scale)
 {
     auto &label = widgetOf<QLabel>(w);
-    syncLabel(label, model);
+    syncLabel(label, model, scale);
     syncAccessibleName(label, spokenName(w.row, QString::fromStdString(model.caption()), model.visible));
 }
 
-void syncWidget(LayoutWidget &w, const CommandButton &model, const std::filesystem::path &)
+void syncWidget(LayoutWidget &w, const CommandButton &model, const std::filesystem::path &, double scale)
 {
     auto &button = widgetOf<QPushButton>(w);
-    syncButton(button, model);
+    syncButton(button, model, scale);
     syncAccessibleName(button, spokenName(w.row, QString::fromStdString(model.caption), true));
 }
 
-void syncWidget(LayoutWidget &w, const CheckBox &model, const std::filesystem::path &)
+void syncWidget(LayoutWidget &w, const CheckBox &model, const std::filesystem::path &, double scale)
 {
     auto &box = widgetOf<QCheckBox>(w);
-    syncControl(box, model);
+    syncControl(box, model, scale);
     const QSignalBlocker blocker(box);
     box.setChecked(model.value == 1);
 }
 
-void syncWidget(LayoutWidget &w, const ComboBox &model, const std::filesystem::path &)
+void syncWidget(LayoutWidget &w, const ComboBox &model, const std::filesystem::path &, double scale)
 {
     auto &combo = widgetOf<QComboBox>(w);
-    syncControl(combo, model);
+    syncControl(combo, model, scale);
     const QString text = QString::fromStdString(model.text);
     if (combo.currentText() != text) {
         const QSignalBlocker blocker(combo);
@@ -176,31 +176,32 @@ void syncWidget(LayoutWidget &w, const ComboBox &model, const std::filesystem::p
     }
 }
 
-void syncWidget(LayoutWidget &w, const PictureBox &model, const std::filesystem::path &dataDir)
+void syncWidget(LayoutWidget &w, const PictureBox &model, const std::filesystem::path &dataDir, double scale)
 {
     auto &picture = widgetOf<PictureView>(w);
-    syncControl(picture, model);
+    syncControl(picture, model, scale);
     picture.setBackColor(model.backColor);
+    picture.setScale(scale);
     if (model.loadCount() != w.loads) {
         w.loads = model.loadCount();
         picture.setPicture(model.picture(), pictureText(dataDir, model.file()));
     }
-    if (const QRect place = picture.placeFor(pixelRect(model)); picture.geometry() != place)
+    if (const QRect place = picture.placeFor(pixelRect(model, scale)); picture.geometry() != place)
         picture.setGeometry(place);
     syncAccessibleName(picture, spokenName(w.row, picture.text(), model.visible && model.loaded()));
 }
 
-void syncWidget(LayoutWidget &w, const ImageBox &model, const std::filesystem::path &)
+void syncWidget(LayoutWidget &w, const ImageBox &model, const std::filesystem::path &, double scale)
 {
     auto &image = widgetOf<CardImage>(w);
-    syncControl(image, model);
+    syncControl(image, model, scale);
     image.setBitmap(model.bitmap);
 }
 
-void syncWidget(LayoutWidget &w, const Slider &model, const std::filesystem::path &)
+void syncWidget(LayoutWidget &w, const Slider &model, const std::filesystem::path &, double scale)
 {
     auto &slider = widgetOf<QSlider>(w);
-    syncControl(slider, model);
+    syncControl(slider, model, scale);
     if (slider.value() != model.value()) {
         const QSignalBlocker blocker(slider);
         slider.setValue(model.value());
@@ -208,7 +209,7 @@ void syncWidget(LayoutWidget &w, const Slider &model, const std::filesystem::pat
 }
 
 // The timer ticks only while enabled with an interval; a change of either starts it afresh.
-void syncWidget(LayoutWidget &w, const Timer &model, const std::filesystem::path &)
+void syncWidget(LayoutWidget &w, const Timer &model, const std::filesystem::path &, double)
 {
     auto &timer = widgetOf<QTimer>(w);
     const bool ticking = model.enabled && model.interval > 0;
@@ -219,10 +220,10 @@ void syncWidget(LayoutWidget &w, const Timer &model, const std::filesystem::path
         timer.start(model.interval);
 }
 
-void syncWidget(LayoutWidget &w, const RichTextBox &model, const std::filesystem::path &dataDir)
+void syncWidget(LayoutWidget &w, const RichTextBox &model, const std::filesystem::path &dataDir, double scale)
 {
     auto &page = widgetOf<QTextEdit>(w);
-    syncControl(page, model);
+    syncControl(page, model, scale);
     if (model.loadCount() == w.loads)
         return;
     w.loads = model.loadCount();
@@ -230,9 +231,9 @@ void syncWidget(LayoutWidget &w, const RichTextBox &model, const std::filesystem
     showRtfFile(page, file.value_or(std::filesystem::path()), model.file());
 }
 
-void syncWidget(LayoutWidget &w, const Frame &model, const std::filesystem::path &)
+void syncWidget(LayoutWidget &w, const Frame &model, const std::filesystem::path &, double scale)
 {
-    syncControl(widgetOf<QWidget>(w), model);
+    syncControl(widgetOf<QWidget>(w), model, scale);
 }
 
 } // namespace
@@ -272,6 +273,15 @@ QObject *LayoutWidgets::objectOf(const Control &model) const
     return nullptr;
 }
 
+void LayoutWidgets::setScale(double scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    for (LayoutWidget &w : m_widgets)
+        w.shown = std::monostate();
+}
+
 void LayoutWidgets::sync()
 {
     for (LayoutWidget &w : m_widgets) {
@@ -281,10 +291,10 @@ void LayoutWidgets::sync()
                 if constexpr (onlyTheProgramChanges<Model>) {
                     if (const Model *shown = std::get_if<Model>(&w.shown); shown && *shown == *model)
                         return;
-                    syncWidget(w, *model, m_dataDir);
+                    syncWidget(w, *model, m_dataDir, m_scale);
                     w.shown = *model;
                 } else {
-                    syncWidget(w, *model, m_dataDir);
+                    syncWidget(w, *model, m_dataDir, m_scale);
                 }
             },
             w.model);

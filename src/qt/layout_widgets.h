@@ -66,6 +66,10 @@ public:
     // differs from what the widget was last given. Every event syncs the windows, most change
     // a control or two.
     void sync();
+    // The scale the window is drawn at: the controls' places, their fonts and the pictures shrink
+    // by it; every control is given its model afresh.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
 
     // The widget, or the timer, that shows a model; null for a model the window does not show.
     template<class W = QWidget>
@@ -91,6 +95,7 @@ private:
     QObject *objectOf(const Control &model) const;
 
     std::filesystem::path m_dataDir;
+    double m_scale = 1;
     std::vector<LayoutWidget> m_widgets;
 };
 

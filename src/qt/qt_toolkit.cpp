@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/qt_toolkit.h"
 
+#include "cardwindow/card_geometry.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "qt/clean_text.h"
@@ -75,9 +76,20 @@ std::size_t decodedPixelBytes(QSize size, QImage::Format format)
 
 } // namespace
 
-int toPixels(int twips)
+int toPixels(int twips, double scale)
 {
-    return static_cast<int>(std::lround(twips / static_cast<double>(TwipsPerPixel)));
+    return static_cast<int>(std::lround(twips * scale / TwipsPerPixel));
+}
+
+double cardWindowScale()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1;
+    const QRect available = screen->availableGeometry();
+    const double across = available.width() / static_cast<double>(toPixels(WorkingWindow.width));
+    const double down = available.height() / static_cast<double>(toPixels(WorkingWindow.height));
+    return std::clamp(std::min(across, down), 0.1, 1.0);
 }
 
 QFont qtFont(const Font &font)
@@ -100,6 +112,14 @@ QFont qtFont(const Font &font)
     f.setPointSizeF(font.size > 0 ? font.size : 8.25);
     f.setBold(font.bold);
     made.emplace_back(font, f);
+    return f;
+}
+
+QFont qtFont(const Font &font, double scale)
+{
+    QFont f = qtFont(font);
+    if (scale != 1)
+        f.setPointSizeF(f.pointSizeF() * scale);
     return f;
 }
 
@@ -239,7 +259,9 @@ Size QtToolkit::screenSize()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->size() : QSize(1024, 768);
-    return {pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel};
+    // A card window that shrinks to fit sees the screen as much larger as it shrinks.
+    const double scale = cardWindowScale();
+    return {static_cast<int>(std::lround(pixels.width() * TwipsPerPixel / scale)), static_cast<int>(std::lround(pixels.height() * TwipsPerPixel / scale))};
 }
 
 std::string QtToolkit::inputBox(std::string_view prompt, std::string_view title)

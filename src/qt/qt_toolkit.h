@@ -26,12 +26,20 @@ class QFont;
 namespace ct
 {
 
-int toPixels(int twips);
+// Twips as pixels of a view drawn at the given scale.
+int toPixels(int twips, double scale = 1);
+
+// The card window's scale: 1 where its working size fits the primary screen's available area,
+// else the largest at which it fits. The window and its contents shrink by it; the handlers go
+// on working in twips on a screen as much larger.
+double cardWindowScale();
 
 // The Qt font for a font the program names. The program's families are Windows fonts; where such
 // a family is not installed, DejaVu Sans (the free continuation of Bitstream Vera Sans) takes its
 // place, so the look never depends on which other fonts happen to be installed.
 QFont qtFont(const Font &font);
+// The font drawn at a view's scale.
+QFont qtFont(const Font &font, double scale);
 
 // The pixels of a picture the Qt toolkit read, kept by the picture box that shows them.
 class QtPicture : public PictureImage

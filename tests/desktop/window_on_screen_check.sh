@@ -4,7 +4,7 @@
 # far enough to bring it back, and a place on the screen stays as it is. Checked at the opening
 # place (client 150, 195 twips, which openbox's title bar would push 7 px above the screen) and
 # after NEXT WORD centres the window, once at scale 1 and once at QT_SCALE_FACTOR=2 on a screen
-# smaller than the window.
+# smaller than the window, where the window shrinks to fit.
 # Usage: window_on_screen_check.sh PROGRAM
 set -euo pipefail
 . "$(dirname "$0")/find_window.sh"
@@ -100,9 +100,10 @@ run_case 1
 [ "$ofy" = 0 ] || fail "the opening frame top is at $ofy, not 0"
 [ "$cfx $cfy" = "240 212" ] || fail "the centred frame is at $cfx, $cfy, not 240, 212"
 
-# Scale 2: the opening place is on the screen and stays (client 20, 26 px); the centred window
-# (1600 x 1200 px) would start above and left of the screen, so its frame comes to the corner.
+# Scale 2: the screen is 640 x 512 logical pixels, too small for the outer 800 x 600, so the window
+# and its places shrink by 0.8: the opening client is at 8, 10 logical (16, 20 px), and the
+# centred frame (640 x 480) comes to x 0, y 16 (32 px), below the screen's top edge.
 run_case 2
-[ "$ocx $ocy" = "20 26" ] || fail "the opening place at scale 2 moved: client $ocx, $ocy, not 20, 26"
-[ "$cfx" -le 1 ] && [ "$cfy" -le 1 ] || fail "the centred frame at scale 2 is at $cfx, $cfy, not at the corner"
+[ "$ocx $ocy" = "16 20" ] || fail "the opening place at scale 2 is client $ocx, $ocy, not 16, 20"
+[ "$cfx" -le 1 ] && [ "$cfy" -ge 30 ] && [ "$cfy" -le 34 ] || fail "the centred frame at scale 2 is at $cfx, $cfy, not 0, 32"
 echo "ok"
