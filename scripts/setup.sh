@@ -9,7 +9,7 @@
 #   setup.sh chroot   that, and mmdebstrap (make chroot-build)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf)
+RUN=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-dejavu-core fonts-freefont-ttf)
 TEST=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev
       libturbojpeg0-dev pkgconf nlohmann-json3-dev libx11-dev libxtst-dev libxdamage-dev xvfb xauth xdotool imagemagick help2man locales
       desktop-file-utils appstream dpkg-dev at-spi2-core dbus-daemon dbus-bin

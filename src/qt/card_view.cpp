@@ -8,6 +8,7 @@
 #include "qt/card_palette.h"
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
+#include "qt/qt_translations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -58,7 +59,7 @@ void CardView::createControls()
 {
     setObjectName(QStringLiteral("frmDUseFlash"));
     setFont(qtFont(m_card.window.font));
-    setAccessibleDescription(QString::fromUtf8(CardWindowDescription.data(), static_cast<qsizetype>(CardWindowDescription.size())));
+    setAccessibleDescription(translated(LayoutContext, CardWindowDescription));
     m_widgets.create(*this, m_card, CardLayout);
     m_picture1 = m_widgets.of<PictureView>(m_card.Picture1);
     m_richTextBox1 = m_widgets.of<QTextEdit>(m_card.RichTextBox1);
@@ -142,14 +143,14 @@ void CardView::announceCard()
     QStringList said;
     const QString listCaption = QString::fromStdString(m_card.cmdListn.caption);
     if (listCaption != m_listCaption && m_listCaption == QStringLiteral("Next Word") && shown)
-        said << QStringLiteral("List ended");
+        said << tr("List ended");
     m_listCaption = listCaption;
     const bool helpShown = shown && m_card.RichTextBox1.visible;
     const bool helpOpened = helpShown && (!m_helpPageShown || m_card.RichTextBox1.loadCount() != m_helpPageLoads);
     m_helpPageShown = helpShown;
     m_helpPageLoads = m_card.RichTextBox1.loadCount();
     if (helpOpened)
-        said << QStringLiteral("Help page");
+        said << tr("Help page");
     const bool newCard = !word.isEmpty() && (word != m_spokenWord || place != m_spokenPlace);
     if (newCard)
         said << word;

@@ -211,29 +211,48 @@ protected:
     }
 };
 
-// What --help tells beyond the options; the man page is made from the same text.
-constexpr const char *MoreHelp = R"(
-The card window's keyboard:
-  Right arrow       NEXT WORD
-  Left arrow        BACK
-  Down arrow, held  the translation, as holding the right mouse button on NEXT WORD
-  F1                HELP
-  Space, Enter      presses the focused button; TAB is held down while the key is
-  Tab, Shift+Tab    moves the focus from control to control
-  arrows, Page Up, Page Down
-                    on the open help page: scroll it
-  Esc               on the open help page: puts it away, as NEXT WORD does
-A key works only while its button is enabled and shown. While the speed slider
-or an open help page has the focus, the arrow keys move it instead. A help page
-that opens takes the focus; Esc puts it away.
+// What --help tells beyond the options, in the user's language; the man page is made from the
+// English. A key longer than the English ones has a line of its own.
+struct HelpKey {
+    const char *keys;
+    const char *does; // a caption of the window stays as it is
+};
+constexpr HelpKey HelpKeys[] = {
+    {QT_TRANSLATE_NOOP("CommandLine", "Right arrow"), "NEXT WORD"},
+    {QT_TRANSLATE_NOOP("CommandLine", "Left arrow"), "BACK"},
+    {QT_TRANSLATE_NOOP("CommandLine", "Down arrow, held"), QT_TRANSLATE_NOOP("CommandLine", "the translation, as holding the right mouse button on NEXT WORD")},
+    {QT_TRANSLATE_NOOP("CommandLine", "F1"), "HELP"},
+    {QT_TRANSLATE_NOOP("CommandLine", "Space, Enter"), QT_TRANSLATE_NOOP("CommandLine", "presses the focused button; TAB is held down while the key is")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Tab, Shift+Tab"), QT_TRANSLATE_NOOP("CommandLine", "moves the focus from control to control")},
+    {QT_TRANSLATE_NOOP("CommandLine", "arrows, Page Up, Page Down"), QT_TRANSLATE_NOOP("CommandLine", "on the open help page: scroll it")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Esc"), QT_TRANSLATE_NOOP("CommandLine", "on the open help page: puts it away, as NEXT WORD does")},
+};
+// The widest keys that share their line with what they do.
+constexpr qsizetype HelpKeyWidth = 16;
 
-Data folder:
-The word pictures of Russian and Cherokee and the help pages are read from the
-folder data/ beside the program or, when installed, from ../share/cardtrainer
-beside its bin/ folder (/usr/share/cardtrainer for /usr/bin/cardtrainer).
-Without it the program still runs, and the cards show without pictures.
-The program writes no files and keeps nothing from one run to the next.
-)";
+QString moreHelp()
+{
+    QString help = QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "The card window's keyboard:") + QLatin1Char('\n');
+    for (const HelpKey &key : HelpKeys) {
+        const QString keys = QCoreApplication::translate("CommandLine", key.keys);
+        const QString does = QCoreApplication::translate("CommandLine", key.does);
+        const QString column
+            = keys.size() <= HelpKeyWidth ? keys.leftJustified(HelpKeyWidth + 2) : keys + QLatin1Char('\n') + QString(HelpKeyWidth + 4, QLatin1Char(' '));
+        help += QStringLiteral("  ") + column + does + QLatin1Char('\n');
+    }
+    help += QCoreApplication::translate("CommandLine",
+        "A key works only while its button is enabled and shown. While the speed slider\n"
+        "or an open help page has the focus, the arrow keys move it instead. A help page\n"
+        "that opens takes the focus; Esc puts it away.\n");
+    help += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Data folder:") + QLatin1Char('\n');
+    help += QCoreApplication::translate("CommandLine",
+        "The word pictures of Russian and Cherokee and the help pages are read from the\n"
+        "folder data/ beside the program or, when installed, from ../share/cardtrainer\n"
+        "beside its bin/ folder (/usr/share/cardtrainer for /usr/bin/cardtrainer).\n"
+        "Without it the program still runs, and the cards show without pictures.\n"
+        "The program writes no files and keeps nothing from one run to the next.\n");
+    return help;
+}
 
 } // namespace
 
@@ -250,7 +269,7 @@ int main(int argc, char **argv)
     startupMessages.started();
     // Before the command line is read, so that Qt's words in --help and in its errors come in the
     // user's language.
-    ct::installQtTranslations();
+    ct::installTranslations();
     QApplication::setApplicationName(QStringLiteral("cardtrainer"));
     QApplication::setApplicationVersion(QStringLiteral(CT_VERSION));
     // Ties the windows to the installed desktop entry (its icon and name in docks and switchers).
@@ -258,13 +277,14 @@ int main(int argc, char **argv)
 
     // Qt has already taken its own options (-platform, -display, ...) out of the arguments.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Flash-card trainer for a small vocabulary in eight languages.\n\n"
-                                                    "Name the language you speak and the one you learn (English, German, Spanish,\n"
-                                                    "French, Italian, Russian, Cherokee, Morse Code); the program then shows one\n"
-                                                    "word at a time on an index card, with its translation on request. NEXT WORD,\n"
-                                                    "BACK and TAB step through the twelve words, SHUFFLE draws them in random\n"
-                                                    "order, MAKE LIST drills a short list, TIMER flips the cards by itself at the\n"
-                                                    "speed of the slider, and HELP opens the help pages."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+        "Flash-card trainer for a small vocabulary in eight languages.\n\n"
+        "Name the language you speak and the one you learn (English, German, Spanish,\n"
+        "French, Italian, Russian, Cherokee, Morse Code); the program then shows one\n"
+        "word at a time on an index card, with its translation on request. NEXT WORD,\n"
+        "BACK and TAB step through the twelve words, SHUFFLE draws them in random\n"
+        "order, MAKE LIST drills a short list, TIMER flips the cards by itself at the\n"
+        "speed of the slider, and HELP opens the help pages."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -274,13 +294,14 @@ int main(int argc, char **argv)
     // --help adds the keyboard and the data folder to the options; --help-all is Qt's own.
     if (parser.isSet(helpOption)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
-        std::fputs(MoreHelp, stdout);
+        std::fputs(qPrintable(moreHelp()), stdout);
         return 0;
     }
     if (parser.isSet(versionOption) || parser.isSet(QStringLiteral("help-all")))
         parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "cardtrainer: unexpected argument '%s'; see --help\n", qPrintable(parser.positionalArguments().front()));
+        const QString message = QCoreApplication::translate("CommandLine", "unexpected argument '%1'; see --help").arg(parser.positionalArguments().front());
+        std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(message));
         return 2;
     }
 

@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "qt/clean_text.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace ct
@@ -28,7 +30,7 @@ std::string_view baseName(std::string_view installPath)
 QString pictureText(const std::filesystem::path &dataDir, std::string_view installPath)
 {
     const std::string_view name = baseName(installPath);
-    const QString fallback = QStringLiteral("Word picture ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString fallback = QCoreApplication::translate("Picture", "Word picture %1").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     if (name.empty())
         return fallback;
     // The picture's own path up to its extension, with the text file's extension instead.

@@ -3,7 +3,9 @@
 #include "qt/qt_toolkit.h"
 
 #include "platform/files.h"
+#include "platform/translatable.h"
 #include "qt/clean_text.h"
+#include "qt/qt_translations.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -150,7 +152,7 @@ Picture QtToolkit::readPicture(std::string_view installPath)
     const InstalledFile picture = readInstalledFile(m_dataDir, installPath, MaxPictureFileBytes);
     const std::string shown = picture.file.empty() ? std::string(installPath) : picture.file.string();
     if (picture.file.empty())
-        return refuse(shown, "not in the data folder");
+        return refuse(shown, QT_TRANSLATE_NOOP("FileProblem", "not in the data folder"));
     if (!picture.content.ok())
         return refuse(shown, describe(picture.content.problem));
     const std::string &bytes = picture.content.bytes;
@@ -174,16 +176,16 @@ DecodedBytes decodePicture(const std::string &bytes)
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid())
-        return {{}, "not a readable picture"};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "not a readable picture")};
     if (size.width() > QtToolkit::MaxPicturePixels || size.height() > QtToolkit::MaxPicturePixels)
-        return {{}, "picture too large"};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "picture too large")};
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, "not a readable picture"};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "not a readable picture")};
     // A damaged file can decode to other pixels than its header gave (a GIF frame larger than
     // its screen): the picture shown keeps within the same bound.
     if (image.width() > QtToolkit::MaxPicturePixels || image.height() > QtToolkit::MaxPicturePixels)
-        return {{}, "picture too large"};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "picture too large")};
     return {std::move(image), {}};
 }
 
@@ -233,9 +235,14 @@ void QtToolkit::messageBox(std::string_view text)
 
 Picture QtToolkit::refuse(const std::string &file, std::string_view reason)
 {
-    const QString problem = QStringLiteral("Picture not shown: %1 (%2)").arg(escapedPath(file), cleanText(fromUtf8(reason)));
-    if (m_warned.insert(file).second)
-        std::fprintf(stderr, "cardtrainer: cannot show picture %s: %s\n", escapedForMessage(file).c_str(), escapedForMessage(reason).c_str());
+    const QString translatedReason = translated(FileProblemContext, reason);
+    const QString problem = QCoreApplication::translate("Picture", "Picture not shown: %1 (%2)").arg(escapedPath(file), cleanText(translatedReason));
+    if (m_warned.insert(file).second) {
+        const QString line
+            = QCoreApplication::translate("Picture", "cannot show picture %1: %2")
+                  .arg(QString::fromStdString(escapedForMessage(file)), QString::fromStdString(escapedForMessage(translatedReason.toStdString())));
+        std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(line));
+    }
     return {std::nullopt, problem.toStdString(), nullptr};
 }
 

@@ -5,10 +5,13 @@
 #include "platform/paths.h"
 #include "platform/rtf.h"
 #include "platform/toolkit.h"
+#include "platform/translatable.h"
 #include "qt/clean_text.h"
+#include "qt/qt_translations.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QScrollBar>
@@ -110,17 +113,20 @@ QString pathText(const std::filesystem::path &file)
     return escapedPath(file.string());
 }
 
+// The reason is a few words of the reader's, which the window program gives in the user's
+// language where they are a file's problem.
 void showMessage(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath, const std::string &reason)
 {
     if (file.empty() && !installPath.empty())
-        viewer.setPlainText(
-            QStringLiteral("Help page not found: %1. There is no data folder; the program looked in: %2").arg(pageName(installPath), lookedIn()));
+        viewer.setPlainText(QCoreApplication::translate("HelpPage", "Help page not found: %1. There is no data folder; the program looked in: %2")
+                                .arg(pageName(installPath), lookedIn()));
     else if (file.empty())
-        viewer.setPlainText(QStringLiteral("Help page not found."));
+        viewer.setPlainText(QCoreApplication::translate("HelpPage", "Help page not found."));
     else if (std::error_code ec; !std::filesystem::exists(file, ec))
-        viewer.setPlainText(QStringLiteral("Help page not found: ") + pathText(file));
+        viewer.setPlainText(QCoreApplication::translate("HelpPage", "Help page not found: %1").arg(pathText(file)));
     else
-        viewer.setPlainText(QStringLiteral("Help page could not be read: %1 (%2)").arg(pathText(file), QString::fromStdString(reason)));
+        viewer.setPlainText(
+            QCoreApplication::translate("HelpPage", "Help page could not be read: %1 (%2)").arg(pathText(file), translated(FileProblemContext, reason)));
 }
 
 void showPage(QTextEdit &viewer, const RtfDocument &page)
@@ -161,7 +167,7 @@ void showPage(QTextEdit &viewer, const RtfDocument &page)
         QTextCharFormat note;
         note.setFontItalic(true);
         cursor.insertBlock(QTextBlockFormat(), note);
-        cursor.insertText(QStringLiteral("(The rest of this help page could not be read.)"), note);
+        cursor.insertText(QCoreApplication::translate("HelpPage", "(The rest of this help page could not be read.)"), note);
     }
     cursor.endEditBlock();
 }
@@ -174,7 +180,7 @@ void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file, std::stri
     viewer.setUndoRedoEnabled(false);
     const RtfDocument page = file.empty() ? RtfDocument {} : readRtfFile(file);
     if (page.paragraphs.empty())
-        showMessage(viewer, file, installPath, page.error.empty() ? std::string("no text") : page.error);
+        showMessage(viewer, file, installPath, page.error.empty() ? std::string(QT_TRANSLATE_NOOP("FileProblem", "no text")) : page.error);
     else
         showPage(viewer, page);
     viewer.moveCursor(QTextCursor::Start);

@@ -1,0 +1,415 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>Down arrow, held</source>
+        <translation>Pfeil unten, gehalten</translation>
+    </message>
+    <message>
+        <source>the translation, as holding the right mouse button on NEXT WORD</source>
+        <translation>die Übersetzung, wie die rechte Maustaste auf NEXT WORD gehalten</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>presses the focused button; TAB is held down while the key is</source>
+        <translation>drückt die Schaltfläche mit Fokus; TAB bleibt so lange gedrückt wie die Taste</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>moves the focus from control to control</source>
+        <translation>bewegt den Fokus von Element zu Element</translation>
+    </message>
+    <message>
+        <source>arrows, Page Up, Page Down</source>
+        <translation>Pfeiltasten, Bild auf, Bild ab</translation>
+    </message>
+    <message>
+        <source>on the open help page: scroll it</source>
+        <translation>auf der geöffneten Hilfeseite: blättern darin</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>on the open help page: puts it away, as NEXT WORD does</source>
+        <translation>auf der geöffneten Hilfeseite: schließt sie, wie NEXT WORD</translation>
+    </message>
+    <message>
+        <source>The card window&apos;s keyboard:</source>
+        <translation>Tastatur im Kartenfenster:</translation>
+    </message>
+    <message>
+        <source>A key works only while its button is enabled and shown. While the speed slider
+or an open help page has the focus, the arrow keys move it instead. A help page
+that opens takes the focus; Esc puts it away.
+</source>
+        <translation>Eine Taste wirkt nur, solange ihre Schaltfläche aktiv und sichtbar ist. Hat der
+Geschwindigkeitsregler oder eine geöffnete Hilfeseite den Fokus, bewegen die
+Pfeiltasten stattdessen diese. Eine Hilfeseite erhält beim Öffnen den Fokus;
+Esc schließt sie.
+</translation>
+    </message>
+    <message>
+        <source>Data folder:</source>
+        <translation>Datenordner:</translation>
+    </message>
+    <message>
+        <source>The word pictures of Russian and Cherokee and the help pages are read from the
+folder data/ beside the program or, when installed, from ../share/cardtrainer
+beside its bin/ folder (/usr/share/cardtrainer for /usr/bin/cardtrainer).
+Without it the program still runs, and the cards show without pictures.
+The program writes no files and keeps nothing from one run to the next.
+</source>
+        <translation>Die Wortbilder für Russisch und Cherokee und die Hilfeseiten werden aus dem
+Ordner data/ neben dem Programm gelesen oder, wenn es installiert ist, aus
+../share/cardtrainer neben seinem Ordner bin/ (/usr/share/cardtrainer für
+/usr/bin/cardtrainer). Ohne ihn läuft das Programm trotzdem, und die Karten
+erscheinen ohne Bilder. Das Programm schreibt keine Dateien und behält nichts
+von einem Lauf zum nächsten.
+</translation>
+    </message>
+    <message>
+        <source>Flash-card trainer for a small vocabulary in eight languages.
+
+Name the language you speak and the one you learn (English, German, Spanish,
+French, Italian, Russian, Cherokee, Morse Code); the program then shows one
+word at a time on an index card, with its translation on request. NEXT WORD,
+BACK and TAB step through the twelve words, SHUFFLE draws them in random
+order, MAKE LIST drills a short list, TIMER flips the cards by itself at the
+speed of the slider, and HELP opens the help pages.</source>
+        <translation>Karteikarten-Trainer für einen kleinen Wortschatz in acht Sprachen.
+
+Nennen Sie die Sprache, die Sie sprechen, und die, die Sie lernen (English,
+German, Spanish, French, Italian, Russian, Cherokee, Morse Code); das Programm
+zeigt dann ein Wort nach dem anderen auf einer Karteikarte, auf Wunsch mit
+seiner Übersetzung. NEXT WORD, BACK und TAB gehen durch die zwölf Wörter,
+SHUFFLE zieht sie in zufälliger Reihenfolge, MAKE LIST übt eine kurze Liste,
+TIMER wechselt die Karten von selbst im Tempo des Schiebereglers, und HELP
+öffnet die Hilfeseiten.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; see --help</source>
+        <translation>unerwartetes Argument &apos;%1&apos;; siehe --help</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>data folder not found; pictures and help pages will be missing. Folders tried: %1</source>
+        <translation>Datenordner nicht gefunden; Bilder und Hilfeseiten werden fehlen. Versuchte Ordner: %1</translation>
+    </message>
+    <message>
+        <source>The data folder was not found, so the word pictures and the help pages are missing.
+
+Folders tried:
+%1</source>
+        <translation>Der Datenordner wurde nicht gefunden, daher fehlen die Wortbilder und die Hilfeseiten.
+
+Versuchte Ordner:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>not in the data folder</source>
+        <translation>nicht im Datenordner</translation>
+    </message>
+    <message>
+        <source>not a readable picture</source>
+        <translation>kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>picture too large</source>
+        <translation>Bild zu groß</translation>
+    </message>
+    <message>
+        <source>no text</source>
+        <translation>kein Text</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Help page not found: %1. There is no data folder; the program looked in: %2</source>
+        <translation>Hilfeseite nicht gefunden: %1. Es gibt keinen Datenordner; das Programm hat gesucht in: %2</translation>
+    </message>
+    <message>
+        <source>Help page not found.</source>
+        <translation>Hilfeseite nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Help page not found: %1</source>
+        <translation>Hilfeseite nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Help page could not be read: %1 (%2)</source>
+        <translation>Hilfeseite konnte nicht gelesen werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>(The rest of this help page could not be read.)</source>
+        <translation>(Der Rest dieser Hilfeseite konnte nicht gelesen werden.)</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Flash cards: the word to learn on an index card, and the buttons that move through the list</source>
+        <translation>Lernkarten: das Wort zum Lernen auf einer Karteikarte und die Schaltflächen, die durch die Liste gehen</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>The index card the word is shown on</source>
+        <translation>Die Karteikarte, auf der das Wort steht</translation>
+    </message>
+    <message>
+        <source>Back and tab</source>
+        <translation>Zurück und Springen</translation>
+    </message>
+    <message>
+        <source>Frame behind BACK and TAB</source>
+        <translation>Rahmen hinter BACK und TAB</translation>
+    </message>
+    <message>
+        <source>Next word</source>
+        <translation>Nächstes Wort</translation>
+    </message>
+    <message>
+        <source>Frame behind NEXT WORD</source>
+        <translation>Rahmen hinter NEXT WORD</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Frame behind MAKE LIST and EXIT LIST</source>
+        <translation>Rahmen hinter MAKE LIST und EXIT LIST</translation>
+    </message>
+    <message>
+        <source>Makes a practice list of the length you give, then steps through it</source>
+        <translation>Legt eine Übungsliste mit der Länge an, die Sie angeben, und geht sie dann durch</translation>
+    </message>
+    <message>
+        <source>Ends the practice list</source>
+        <translation>Beendet die Übungsliste</translation>
+    </message>
+    <message>
+        <source>Shows the previous word (Left arrow key)</source>
+        <translation>Zeigt das vorige Wort (Taste Pfeil links)</translation>
+    </message>
+    <message>
+        <source>Skips ahead in the list and shows the position while held</source>
+        <translation>Springt in der Liste vor und zeigt die Position, solange sie gehalten wird</translation>
+    </message>
+    <message>
+        <source>Shows the next word (Right arrow key); hold the right mouse button or the Down arrow key to see its translation</source>
+        <translation>Zeigt das nächste Wort (Taste Pfeil rechts); halten Sie die rechte Maustaste oder die Taste Pfeil unten, um seine Übersetzung zu sehen</translation>
+    </message>
+    <message>
+        <source>Card options</source>
+        <translation>Kartenoptionen</translation>
+    </message>
+    <message>
+        <source>Holds SHOW TRANSLATION and SHUFFLE</source>
+        <translation>Enthält SHOW TRANSLATION und SHUFFLE</translation>
+    </message>
+    <message>
+        <source>Names the check box beside it</source>
+        <translation>Benennt das Ankreuzfeld daneben</translation>
+    </message>
+    <message>
+        <source>When ticked, every word comes with its translation</source>
+        <translation>Wenn angekreuzt, kommt jedes Wort mit seiner Übersetzung</translation>
+    </message>
+    <message>
+        <source>When ticked, NEXT WORD shows the words in random order</source>
+        <translation>Wenn angekreuzt, zeigt NEXT WORD die Wörter in zufälliger Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Timed flashing</source>
+        <translation>Automatischer Wechsel</translation>
+    </message>
+    <message>
+        <source>Holds the speed slider, TIMER and PAUSE</source>
+        <translation>Enthält den Schieberegler für das Tempo, TIMER und PAUSE</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; moving it starts the flashing</source>
+        <translation>Wie schnell die Karten von selbst wechseln; wird er bewegt, beginnt der Wechsel</translation>
+    </message>
+    <message>
+        <source>Switches the timed flashing on</source>
+        <translation>Schaltet den automatischen Wechsel ein</translation>
+    </message>
+    <message>
+        <source>Switches the timed flashing off</source>
+        <translation>Schaltet den automatischen Wechsel aus</translation>
+    </message>
+    <message>
+        <source>Help and exit</source>
+        <translation>Hilfe und Beenden</translation>
+    </message>
+    <message>
+        <source>Holds HELP and EXIT</source>
+        <translation>Enthält HELP und EXIT</translation>
+    </message>
+    <message>
+        <source>Opens the program help or the page of the language you learn (F1 key)</source>
+        <translation>Öffnet die Programmhilfe oder die Seite der Sprache, die Sie lernen (Taste F1)</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <source>Unused label</source>
+        <translation>Unbenutzte Beschriftung</translation>
+    </message>
+    <message>
+        <source>Never shown</source>
+        <translation>Nie angezeigt</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>The word to learn</source>
+        <translation>Das Wort zum Lernen</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>The word in the language you speak; hold the right mouse button or the Down arrow key on NEXT WORD to see it</source>
+        <translation>Das Wort in der Sprache, die Sie sprechen; halten Sie die rechte Maustaste oder die Taste Pfeil unten auf NEXT WORD, um es zu sehen</translation>
+    </message>
+    <message>
+        <source>Word picture</source>
+        <translation>Wortbild</translation>
+    </message>
+    <message>
+        <source>The word to learn, as a picture (Russian and Cherokee)</source>
+        <translation>Das Wort zum Lernen als Bild (Russisch und Cherokee)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>The place in the list, shown while TAB is held</source>
+        <translation>Die Stelle in der Liste, angezeigt, solange TAB gehalten wird</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>The help page opened by HELP</source>
+        <translation>Die mit HELP geöffnete Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Choose the language you speak and the language you want to learn</source>
+        <translation>Wählen Sie die Sprache, die Sie sprechen, und die Sprache, die Sie lernen möchten</translation>
+    </message>
+    <message>
+        <source>Language You Speak</source>
+        <translation>Ihre Sprache</translation>
+    </message>
+    <message>
+        <source>Choose or type the language you speak</source>
+        <translation>Wählen oder tippen Sie die Sprache, die Sie sprechen</translation>
+    </message>
+    <message>
+        <source>Language To Learn</source>
+        <translation>Sprache zum Lernen</translation>
+    </message>
+    <message>
+        <source>Choose or type the language you want to learn</source>
+        <translation>Wählen oder tippen Sie die Sprache, die Sie lernen möchten</translation>
+    </message>
+    <message>
+        <source>Opens the card window with the chosen languages</source>
+        <translation>Öffnet das Kartenfenster mit den gewählten Sprachen</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Word picture %1</source>
+        <translation>Wortbild %1</translation>
+    </message>
+    <message>
+        <source>Picture not shown: %1 (%2)</source>
+        <translation>Bild nicht angezeigt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot show picture %1: %2</source>
+        <translation>Bild %1 kann nicht angezeigt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ct::CardView</name>
+    <message>
+        <source>List ended</source>
+        <translation>Liste beendet</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+</context>
+<context>
+    <name>ct::PictureView</name>
+    <message>
+        <source>Picture not shown</source>
+        <translation>Bild nicht angezeigt</translation>
+    </message>
+</context>
+</TS>

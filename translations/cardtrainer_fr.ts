@@ -1,0 +1,413 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>Down arrow, held</source>
+        <translation>Flèche bas, tenue</translation>
+    </message>
+    <message>
+        <source>the translation, as holding the right mouse button on NEXT WORD</source>
+        <translation>la traduction, comme le bouton droit de la souris tenu sur NEXT WORD</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>presses the focused button; TAB is held down while the key is</source>
+        <translation>appuie sur le bouton qui a le focus ; TAB reste enfoncé tant que la touche l&apos;est</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>moves the focus from control to control</source>
+        <translation>déplace le focus d&apos;un contrôle à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>arrows, Page Up, Page Down</source>
+        <translation>flèches, Page préc., Page suiv.</translation>
+    </message>
+    <message>
+        <source>on the open help page: scroll it</source>
+        <translation>sur la page d&apos;aide ouverte : la font défiler</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>on the open help page: puts it away, as NEXT WORD does</source>
+        <translation>sur la page d&apos;aide ouverte : la ferme, comme NEXT WORD</translation>
+    </message>
+    <message>
+        <source>The card window&apos;s keyboard:</source>
+        <translation>Le clavier dans la fenêtre des cartes :</translation>
+    </message>
+    <message>
+        <source>A key works only while its button is enabled and shown. While the speed slider
+or an open help page has the focus, the arrow keys move it instead. A help page
+that opens takes the focus; Esc puts it away.
+</source>
+        <translation>Une touche n&apos;agit que si son bouton est actif et visible. Quand le curseur de
+vitesse ou une page d&apos;aide ouverte a le focus, les flèches le déplacent à la
+place. Une page d&apos;aide qui s&apos;ouvre prend le focus ; Échap la ferme.
+</translation>
+    </message>
+    <message>
+        <source>Data folder:</source>
+        <translation>Dossier de données :</translation>
+    </message>
+    <message>
+        <source>The word pictures of Russian and Cherokee and the help pages are read from the
+folder data/ beside the program or, when installed, from ../share/cardtrainer
+beside its bin/ folder (/usr/share/cardtrainer for /usr/bin/cardtrainer).
+Without it the program still runs, and the cards show without pictures.
+The program writes no files and keeps nothing from one run to the next.
+</source>
+        <translation>Les images de mots du russe et du cherokee et les pages d&apos;aide sont lues dans
+le dossier data/ à côté du programme ou, une fois installé, dans
+../share/cardtrainer à côté de son dossier bin/ (/usr/share/cardtrainer pour
+/usr/bin/cardtrainer). Sans lui, le programme fonctionne quand même, et les
+cartes s&apos;affichent sans images. Le programme n&apos;écrit aucun fichier et ne garde
+rien d&apos;une exécution à l&apos;autre.
+</translation>
+    </message>
+    <message>
+        <source>Flash-card trainer for a small vocabulary in eight languages.
+
+Name the language you speak and the one you learn (English, German, Spanish,
+French, Italian, Russian, Cherokee, Morse Code); the program then shows one
+word at a time on an index card, with its translation on request. NEXT WORD,
+BACK and TAB step through the twelve words, SHUFFLE draws them in random
+order, MAKE LIST drills a short list, TIMER flips the cards by itself at the
+speed of the slider, and HELP opens the help pages.</source>
+        <translation>Entraîneur à cartes pour un petit vocabulaire en huit langues.
+
+Indiquez la langue que vous parlez et celle que vous apprenez (English, German,
+Spanish, French, Italian, Russian, Cherokee, Morse Code) ; le programme montre
+alors un mot à la fois sur une fiche, avec sa traduction à la demande.
+NEXT WORD, BACK et TAB parcourent les douze mots, SHUFFLE les tire dans un
+ordre aléatoire, MAKE LIST fait travailler une courte liste, TIMER fait défiler
+les cartes tout seul à la vitesse du curseur, et HELP ouvre les pages d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; see --help</source>
+        <translation>argument inattendu &apos;%1&apos; ; voir --help</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>data folder not found; pictures and help pages will be missing. Folders tried: %1</source>
+        <translation>dossier de données introuvable ; les images et les pages d&apos;aide manqueront. Dossiers essayés : %1</translation>
+    </message>
+    <message>
+        <source>The data folder was not found, so the word pictures and the help pages are missing.
+
+Folders tried:
+%1</source>
+        <translation>Le dossier de données est introuvable : les images de mots et les pages d&apos;aide manquent.
+
+Dossiers essayés :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>no such file</source>
+        <translation>fichier inexistant</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
+    <message>
+        <source>not in the data folder</source>
+        <translation>hors du dossier de données</translation>
+    </message>
+    <message>
+        <source>not a readable picture</source>
+        <translation>pas une image lisible</translation>
+    </message>
+    <message>
+        <source>picture too large</source>
+        <translation>image trop grande</translation>
+    </message>
+    <message>
+        <source>no text</source>
+        <translation>aucun texte</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Help page not found: %1. There is no data folder; the program looked in: %2</source>
+        <translation>Page d&apos;aide introuvable : %1. Il n&apos;y a pas de dossier de données ; le programme a cherché dans : %2</translation>
+    </message>
+    <message>
+        <source>Help page not found.</source>
+        <translation>Page d&apos;aide introuvable.</translation>
+    </message>
+    <message>
+        <source>Help page not found: %1</source>
+        <translation>Page d&apos;aide introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Help page could not be read: %1 (%2)</source>
+        <translation>Impossible de lire la page d&apos;aide : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>(The rest of this help page could not be read.)</source>
+        <translation>(La suite de cette page d&apos;aide n&apos;a pas pu être lue.)</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Flash cards: the word to learn on an index card, and the buttons that move through the list</source>
+        <translation>Cartes : le mot à apprendre sur une fiche, et les boutons qui parcourent la liste</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>The index card the word is shown on</source>
+        <translation>La fiche sur laquelle le mot s&apos;affiche</translation>
+    </message>
+    <message>
+        <source>Back and tab</source>
+        <translation>Retour et saut</translation>
+    </message>
+    <message>
+        <source>Frame behind BACK and TAB</source>
+        <translation>Cadre derrière BACK et TAB</translation>
+    </message>
+    <message>
+        <source>Next word</source>
+        <translation>Mot suivant</translation>
+    </message>
+    <message>
+        <source>Frame behind NEXT WORD</source>
+        <translation>Cadre derrière NEXT WORD</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>Frame behind MAKE LIST and EXIT LIST</source>
+        <translation>Cadre derrière MAKE LIST et EXIT LIST</translation>
+    </message>
+    <message>
+        <source>Makes a practice list of the length you give, then steps through it</source>
+        <translation>Crée une liste d&apos;exercice de la longueur indiquée, puis la parcourt</translation>
+    </message>
+    <message>
+        <source>Ends the practice list</source>
+        <translation>Termine la liste d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Shows the previous word (Left arrow key)</source>
+        <translation>Affiche le mot précédent (touche Flèche gauche)</translation>
+    </message>
+    <message>
+        <source>Skips ahead in the list and shows the position while held</source>
+        <translation>Avance dans la liste et montre la position tant qu&apos;il est tenu</translation>
+    </message>
+    <message>
+        <source>Shows the next word (Right arrow key); hold the right mouse button or the Down arrow key to see its translation</source>
+        <translation>Affiche le mot suivant (touche Flèche droite) ; tenez le bouton droit de la souris ou la touche Flèche bas pour voir sa traduction</translation>
+    </message>
+    <message>
+        <source>Card options</source>
+        <translation>Options de la carte</translation>
+    </message>
+    <message>
+        <source>Holds SHOW TRANSLATION and SHUFFLE</source>
+        <translation>Contient SHOW TRANSLATION et SHUFFLE</translation>
+    </message>
+    <message>
+        <source>Names the check box beside it</source>
+        <translation>Nomme la case à cocher voisine</translation>
+    </message>
+    <message>
+        <source>When ticked, every word comes with its translation</source>
+        <translation>Cochée, chaque mot s&apos;affiche avec sa traduction</translation>
+    </message>
+    <message>
+        <source>When ticked, NEXT WORD shows the words in random order</source>
+        <translation>Cochée, NEXT WORD montre les mots dans un ordre aléatoire</translation>
+    </message>
+    <message>
+        <source>Timed flashing</source>
+        <translation>Défilement automatique</translation>
+    </message>
+    <message>
+        <source>Holds the speed slider, TIMER and PAUSE</source>
+        <translation>Contient le curseur de vitesse, TIMER et PAUSE</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; moving it starts the flashing</source>
+        <translation>La vitesse à laquelle les cartes défilent seules ; le déplacer lance le défilement</translation>
+    </message>
+    <message>
+        <source>Switches the timed flashing on</source>
+        <translation>Lance le défilement automatique</translation>
+    </message>
+    <message>
+        <source>Switches the timed flashing off</source>
+        <translation>Arrête le défilement automatique</translation>
+    </message>
+    <message>
+        <source>Help and exit</source>
+        <translation>Aide et sortie</translation>
+    </message>
+    <message>
+        <source>Holds HELP and EXIT</source>
+        <translation>Contient HELP et EXIT</translation>
+    </message>
+    <message>
+        <source>Opens the program help or the page of the language you learn (F1 key)</source>
+        <translation>Ouvre l&apos;aide du programme ou la page de la langue que vous apprenez (touche F1)</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Quitte le programme</translation>
+    </message>
+    <message>
+        <source>Unused label</source>
+        <translation>Étiquette inutilisée</translation>
+    </message>
+    <message>
+        <source>Never shown</source>
+        <translation>Jamais affichée</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>The word to learn</source>
+        <translation>Le mot à apprendre</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>The word in the language you speak; hold the right mouse button or the Down arrow key on NEXT WORD to see it</source>
+        <translation>Le mot dans la langue que vous parlez ; tenez le bouton droit de la souris ou la touche Flèche bas sur NEXT WORD pour le voir</translation>
+    </message>
+    <message>
+        <source>Word picture</source>
+        <translation>Image du mot</translation>
+    </message>
+    <message>
+        <source>The word to learn, as a picture (Russian and Cherokee)</source>
+        <translation>Le mot à apprendre, en image (russe et cherokee)</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>The place in the list, shown while TAB is held</source>
+        <translation>La place dans la liste, affichée tant que TAB est tenu</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>The help page opened by HELP</source>
+        <translation>La page d&apos;aide ouverte par HELP</translation>
+    </message>
+    <message>
+        <source>Choose the language you speak and the language you want to learn</source>
+        <translation>Choisissez la langue que vous parlez et la langue que vous voulez apprendre</translation>
+    </message>
+    <message>
+        <source>Language You Speak</source>
+        <translation>Langue parlée</translation>
+    </message>
+    <message>
+        <source>Choose or type the language you speak</source>
+        <translation>Choisissez ou tapez la langue que vous parlez</translation>
+    </message>
+    <message>
+        <source>Language To Learn</source>
+        <translation>Langue à apprendre</translation>
+    </message>
+    <message>
+        <source>Choose or type the language you want to learn</source>
+        <translation>Choisissez ou tapez la langue que vous voulez apprendre</translation>
+    </message>
+    <message>
+        <source>Opens the card window with the chosen languages</source>
+        <translation>Ouvre la fenêtre des cartes avec les langues choisies</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Word picture %1</source>
+        <translation>Image du mot %1</translation>
+    </message>
+    <message>
+        <source>Picture not shown: %1 (%2)</source>
+        <translation>Image non affichée : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot show picture %1: %2</source>
+        <translation>impossible d&apos;afficher l&apos;image %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ct::CardView</name>
+    <message>
+        <source>List ended</source>
+        <translation>Liste terminée</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>ct::PictureView</name>
+    <message>
+        <source>Picture not shown</source>
+        <translation>Image non affichée</translation>
+    </message>
+</context>
+</TS>
