@@ -25,7 +25,7 @@ BENCH_FLAGS=(--benchmark_min_time=0.05 --benchmark_repetitions=5 --benchmark_rep
 medians() { # CSV_FILE
     awk -F, '
         /^"/ {
-            name = $1; gsub(/"/, "", name)
+            name = $1; gsub(/"/, "", name); sub(/\/manual_time/, "", name)
             if (name ~ /_median$/) { sub(/_median$/, "", name); print name, $3 }
             else if ($9 == "true") { sub(/_(mean|median|stddev|cv)$/, "", name); print name, "n/a" }
         }' "$1" | awk '!seen[$1]++'
@@ -82,6 +82,8 @@ while read -r name us; do
     QtDecodePicture/*) row "$name (one shipped JPEG, QImageReader)" "$us" "µs" 2000 "≤ 2000 µs" ;;
     # Timed in milliseconds: a help page read into the viewer and painted, as HELP opens it.
     QtOpenHelpPage/*) row "$name (offscreen, read into the viewer and painted)" "$us" "ms" 100 "≤ 100 ms" ;;
+    # The longest turn of the event loop while the rest of a long page is added and laid out.
+    QtHelpPageRest/*) row "$name (offscreen, longest wait for the window while the rest is laid out)" "$us" "ms" 100 "≤ 100 ms" ;;
     QtNextWordPainted/*) row "$name (offscreen, whole card window repainted too)" "$us" "µs" "" "—" ;;
     *) row "$name (offscreen, handler + models onto widgets)" "$us" "µs" 1000 "≤ 1000 µs" ;;
     esac

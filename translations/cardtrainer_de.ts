@@ -164,6 +164,10 @@ Versuchte Ordner:
         <source>no text</source>
         <translation>kein Text</translation>
     </message>
+    <message>
+        <source>symbolic links in a loop</source>
+        <translation>symbolische Verknüpfungen im Kreis</translation>
+    </message>
 </context>
 <context>
     <name>HelpPage</name>

@@ -162,6 +162,10 @@ Carpetas probadas:
         <source>no text</source>
         <translation>sin texto</translation>
     </message>
+    <message>
+        <source>symbolic links in a loop</source>
+        <translation>enlaces simbólicos en bucle</translation>
+    </message>
 </context>
 <context>
     <name>HelpPage</name>

@@ -162,6 +162,10 @@ Dossiers essayés :
         <source>no text</source>
         <translation>aucun texte</translation>
     </message>
+    <message>
+        <source>symbolic links in a loop</source>
+        <translation>liens symboliques en boucle</translation>
+    </message>
 </context>
 <context>
     <name>HelpPage</name>

@@ -162,6 +162,10 @@ Cartelle provate:
         <source>no text</source>
         <translation>nessun testo</translation>
     </message>
+    <message>
+        <source>symbolic links in a loop</source>
+        <translation>collegamenti simbolici in un ciclo</translation>
+    </message>
 </context>
 <context>
     <name>HelpPage</name>

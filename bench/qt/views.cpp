@@ -8,6 +8,7 @@
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
 #include "qt/rich_text_view.h"
+#include "support/long_pages.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,11 +19,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace
@@ -132,17 +136,53 @@ std::filesystem::path runsPage(int paragraphLetters)
     return file;
 }
 
+// A help page whose letters alternate between Latin and another script, written to a file.
+std::filesystem::path scriptsPage(std::string_view name, int otherScript)
+{
+    const std::string rtf = ct::test::alternatingScriptsPage(otherScript);
+    const std::filesystem::path file = std::filesystem::temp_directory_path()
+        / ("cardtrainer-bench-" + std::string(name) + "-" + std::to_string(QCoreApplication::applicationPid()) + ".rtf");
+    std::ofstream(file, std::ios::binary) << rtf;
+    return file;
+}
+
 // HELP's share once the page is chosen: the page read into the viewer (RichTextBox1's size) and
 // the viewer painted.
+// The help viewer at RichTextBox1's size, shown.
+struct Viewer : QTextEdit {
+    Viewer()
+    {
+        resize(697, 233);
+        show();
+        QApplication::processEvents();
+    }
+};
+
 void OpenHelpPage(benchmark::State &state, std::filesystem::path file)
 {
-    QTextEdit viewer;
-    viewer.resize(697, 233);
-    viewer.show();
-    QApplication::processEvents();
+    Viewer viewer;
     for (auto _ : state) {
         ct::showRtfFile(viewer, file);
         viewer.repaint();
+    }
+}
+
+// While the rest of a long page is added, the longest the window is held at once: one turn of
+// the event loop, which adds a part of the page and lays it out, and the viewer painted.
+void HelpPageRest(benchmark::State &state, std::filesystem::path file)
+{
+    Viewer viewer;
+    for (auto _ : state) {
+        ct::showRtfFile(viewer, file);
+        viewer.repaint();
+        std::chrono::duration<double> longest {0};
+        while (!ct::helpPageWhole(viewer)) {
+            const auto start = std::chrono::steady_clock::now();
+            QApplication::processEvents();
+            viewer.repaint();
+            longest = std::max<std::chrono::duration<double>>(longest, std::chrono::steady_clock::now() - start);
+        }
+        state.SetIterationTime(longest.count());
     }
 }
 
@@ -158,12 +198,19 @@ std::vector<std::filesystem::path> registerAll()
         benchmark::RegisterBenchmark(rowName("QtNextWord", p.learn).c_str(), NextWordSync, p)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(rowName("QtNextWordPainted", p.learn).c_str(), NextWordPainted, p)->Unit(benchmark::kMicrosecond);
     }
-    const std::vector<std::filesystem::path> runs = {runsPage(64000), runsPage(32)};
+    const std::vector<std::filesystem::path> runs
+        = {runsPage(64000), runsPage(32), scriptsPage("latin_cyrillic", 0x430), scriptsPage("latin_hebrew", 0x5D0), scriptsPage("latin_arabic", 0x627)};
     benchmark::RegisterBenchmark(
         "QtOpenHelpPage/Instructions", OpenHelpPage, std::filesystem::path(CT_DATA_DIR) / "QuillmarkDemo/HelpDemo/HelpFiles/Instructions/User.rtf")
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("QtOpenHelpPage/64000_bold_runs", OpenHelpPage, runs[0])->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("QtOpenHelpPage/64000_bold_runs_in_2000_paragraphs", OpenHelpPage, runs[1])->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("QtOpenHelpPage/Latin_and_Cyrillic_alternating", OpenHelpPage, runs[2])->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("QtOpenHelpPage/Latin_and_Hebrew_alternating", OpenHelpPage, runs[3])->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("QtOpenHelpPage/Latin_and_Arabic_alternating", OpenHelpPage, runs[4])->Unit(benchmark::kMillisecond);
+    for (const auto &[name, file] : {std::pair {"64000_bold_runs", runs[0]}, std::pair {"Latin_and_Cyrillic_alternating", runs[2]},
+             std::pair {"Latin_and_Hebrew_alternating", runs[3]}, std::pair {"Latin_and_Arabic_alternating", runs[4]}})
+        benchmark::RegisterBenchmark((std::string("QtHelpPageRest/") + name).c_str(), HelpPageRest, file)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("QtDecodePicture/Russian", DecodePicture, std::string("QuillmarkDemo/VOCA!-Demo/RDemo/7.JPG"))->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("QtDecodePicture/Cherokee", DecodePicture, std::string("QuillmarkDemo/VOCA!-Demo/CDemo/17.JPG"))
         ->Unit(benchmark::kMicrosecond);

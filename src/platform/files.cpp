@@ -37,7 +37,9 @@ private:
 
 FileProblem openProblem(int error)
 {
-    return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP ? FileProblem::Missing : FileProblem::Unreadable;
+    if (error == ELOOP)
+        return FileProblem::LinkLoop;
+    return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG ? FileProblem::Missing : FileProblem::Unreadable;
 }
 
 } // namespace
@@ -121,6 +123,8 @@ std::string_view describe(FileProblem problem)
         break;
     case FileProblem::Missing:
         return CT_TRANSLATABLE("FileProblem", "no such file");
+    case FileProblem::LinkLoop:
+        return CT_TRANSLATABLE("FileProblem", "symbolic links in a loop");
     case FileProblem::NotAFile:
         return CT_TRANSLATABLE("FileProblem", "not a file");
     case FileProblem::Unreadable:

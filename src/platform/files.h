@@ -14,6 +14,7 @@ namespace ct
 enum class FileProblem {
     None,
     Missing, // no such file, or no data folder to look in
+    LinkLoop, // symbolic links that lead to each other, or too many of them
     NotAFile, // a folder, a named pipe, a device
     Unreadable, // no permission, or an error while reading
     TooLarge, // the bytes read are the file's first ones only

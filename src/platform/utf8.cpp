@@ -29,13 +29,13 @@ void appendUtf8(std::string &out, char32_t c)
     }
 }
 
-std::size_t utf8SequenceLength(std::string_view text)
+Utf8Sequence decodeUtf8(std::string_view text)
 {
     if (text.empty())
-        return 0;
+        return {};
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80)
-        return 1;
+        return {lead, 1};
     std::size_t length = 0;
     char32_t point = 0;
     char32_t least = 0;
@@ -52,19 +52,24 @@ std::size_t utf8SequenceLength(std::string_view text)
         point = lead & 0x07;
         least = 0x10000;
     } else {
-        return 0;
+        return {};
     }
     if (length > text.size())
-        return 0;
+        return {};
     for (std::size_t k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(text[k]);
         if ((next & 0xC0) != 0x80)
-            return 0;
+            return {};
         point = (point << 6) | (next & 0x3F);
     }
     if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return 0;
-    return length;
+        return {};
+    return {point, length};
+}
+
+std::size_t utf8SequenceLength(std::string_view text)
+{
+    return decodeUtf8(text).length;
 }
 
 bool isUtf8(std::string_view text)

@@ -19,9 +19,16 @@ std::size_t utf8Bytes(char32_t c);
 // Appends the UTF-8 form of one code point.
 void appendUtf8(std::string &out, char32_t c);
 
-// The length of the well-formed UTF-8 sequence at the start of text; 0 when there is none (a
-// stray continuation byte, an overlong form, a surrogate, a code point above U+10FFFF, a sequence
-// cut short, or no text at all).
+// The code point of the well-formed UTF-8 sequence at the start of text and the sequence's
+// length; length 0 when there is none (a stray continuation byte, an overlong form, a surrogate,
+// a code point above U+10FFFF, a sequence cut short, or no text at all).
+struct Utf8Sequence {
+    char32_t point = 0;
+    std::size_t length = 0;
+};
+Utf8Sequence decodeUtf8(std::string_view text);
+
+// The length of the well-formed UTF-8 sequence at the start of text; 0 when there is none.
 std::size_t utf8SequenceLength(std::string_view text);
 
 // Whether the whole text is well-formed UTF-8.

@@ -13,10 +13,16 @@
 namespace ct
 {
 
-// The text without control and format characters (NUL, bidi overrides, zero-width characters,
-// byte order marks) and without the marks of bytes that were not UTF-8; the letters of every
-// script stay. Tabs, line and paragraph separators become blanks.
+// The text without terminal escape sequences (each whole, not only its ESC), control and format
+// characters (NUL, bidi overrides, zero-width characters, byte order marks) and without the
+// marks of bytes that were not UTF-8; the letters of every script stay. Tabs, line and paragraph
+// separators become blanks.
 QString cleanText(QStringView text);
+
+// Whether the text shows anything to read: a letter, digit, punctuation mark or symbol that
+// draws. Spaces, format characters, private-use characters, noncharacters and letters that look
+// blank (the Hangul fillers, the blank Braille pattern) do not.
+bool hasVisibleLetter(QStringView text);
 
 // A path or name as a message prints it: control and format characters, and bytes that are not
 // UTF-8, written as escapes (\x1B, \u202E), so that none of them reaches a terminal or a screen

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths.h"
+#include "qt/clean_text.h"
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
 #include "qt/qt_translations.h"
@@ -123,7 +124,8 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
         if (type == QtFatalMsg) {
-            std::fprintf(stderr, "cardtrainer: cannot open the display %s\n", qPrintable(displaysTried()));
+            // The names come from the environment and may hold anything, a terminal's commands too.
+            std::fprintf(stderr, "cardtrainer: cannot open the display %s\n", ct::escapedForMessage(displaysTried().toStdString()).c_str());
             std::fflush(stderr);
             std::_Exit(1);
         }
@@ -288,7 +290,7 @@ int main(int argc, char **argv)
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(parser.errorText()));
+        std::fprintf(stderr, "cardtrainer: %s\n", ct::escapedForMessage(parser.errorText().toStdString()).c_str());
         return 2;
     }
     // --help adds the keyboard and the data folder to the options; --help-all is Qt's own.
@@ -300,7 +302,8 @@ int main(int argc, char **argv)
     if (parser.isSet(versionOption) || parser.isSet(QStringLiteral("help-all")))
         parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
-        const QString message = QCoreApplication::translate("CommandLine", "unexpected argument '%1'; see --help").arg(parser.positionalArguments().front());
+        const QString argument = QString::fromStdString(ct::escapedForMessage(parser.positionalArguments().front().toStdString()));
+        const QString message = QCoreApplication::translate("CommandLine", "unexpected argument '%1'; see --help").arg(argument);
         std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(message));
         return 2;
     }

@@ -45,7 +45,7 @@ QString pictureText(const std::filesystem::path &dataDir, std::string_view insta
     const std::string &bytes = text.content.bytes;
     const QString firstLine = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).section(QLatin1Char('\n'), 0, 0);
     const QString line = cleanText(firstLine).simplified();
-    return line.isEmpty() ? fallback : line;
+    return hasVisibleLetter(line) ? line : fallback;
 }
 
 } // namespace ct

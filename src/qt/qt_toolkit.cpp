@@ -65,6 +65,15 @@ std::optional<std::string> followingPicture(std::string_view installPath)
         + std::string(installPath.substr(start + number.size()));
 }
 
+// The bytes a picture's pixels take once decoded, from its header: at the depth of the format
+// the reader says it decodes to, at four bytes a pixel where it does not say.
+std::size_t decodedPixelBytes(QSize size, QImage::Format format)
+{
+    const int depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const auto bytesPerLine = (static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(std::max(depth, 1)) + 31) / 32 * 4;
+    return bytesPerLine * static_cast<std::size_t>(size.height());
+}
+
 } // namespace
 
 int toPixels(int twips)
@@ -137,12 +146,15 @@ void QtToolkit::prepareFollowing(std::string_view installPath)
     if (!following || !m_prepared.insert(*following).second)
         return;
     const InstalledFile picture = readInstalledFile(m_dataDir, *following, MaxPictureFileBytes);
-    if (!picture.content.ok() || decodedBefore(picture.content.bytes))
+    const std::string &bytes = picture.content.bytes;
+    if (!picture.content.ok() || decodedBefore(bytes))
         return;
-    // A picture that cannot be shown is left for the card that loads it to say so.
-    DecodedBytes read = decodePicture(picture.content.bytes);
+    // A picture that cannot be shown is left for the card that loads it to say so; so is one too
+    // large to be kept until then, which would be decoded for nothing.
+    DecodedBytes read = decodePicture(bytes, MaxKeptPictureBytes - std::min(bytes.size(), MaxKeptPictureBytes));
+    m_decodeCount += read.decoded ? 1 : 0;
     if (!read.image.isNull())
-        keepDecoded(picture.content.bytes, std::make_shared<const QtPicture>(std::move(read.image)));
+        keepDecoded(bytes, std::make_shared<const QtPicture>(std::move(read.image)));
 }
 
 Picture QtToolkit::readPicture(std::string_view installPath)
@@ -159,6 +171,7 @@ Picture QtToolkit::readPicture(std::string_view installPath)
     if (auto decoded = decodedBefore(bytes))
         return {Size {decoded->image.width() * TwipsPerPixel, decoded->image.height() * TwipsPerPixel}, {}, std::move(decoded)};
     DecodedBytes read = decodePicture(bytes);
+    m_decodeCount += read.decoded ? 1 : 0;
     if (read.image.isNull())
         return refuse(shown, read.problem);
     QImage image = std::move(read.image);
@@ -168,7 +181,7 @@ Picture QtToolkit::readPicture(std::string_view installPath)
     return {twips, {}, std::move(decoded)};
 }
 
-DecodedBytes decodePicture(const std::string &bytes)
+DecodedBytes decodePicture(const std::string &bytes, std::size_t pixelBytesLimit)
 {
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
@@ -179,14 +192,22 @@ DecodedBytes decodePicture(const std::string &bytes)
         return {{}, QT_TRANSLATE_NOOP("FileProblem", "not a readable picture")};
     if (size.width() > QtToolkit::MaxPicturePixels || size.height() > QtToolkit::MaxPicturePixels)
         return {{}, QT_TRANSLATE_NOOP("FileProblem", "picture too large")};
+    // Qt's reader refuses pixels over its allocation limit only once it decodes them, with a
+    // warning of its own on every try and no reason the program could tell; such a picture is
+    // too large before it is decoded, as one over the side's bound is.
+    const int qtLimitMegabytes = reader.allocationLimit();
+    if (qtLimitMegabytes > 0)
+        pixelBytesLimit = std::min(pixelBytesLimit, static_cast<std::size_t>(qtLimitMegabytes) * 1024 * 1024);
+    if (decodedPixelBytes(size, reader.imageFormat()) > pixelBytesLimit)
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "picture too large")};
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, QT_TRANSLATE_NOOP("FileProblem", "not a readable picture")};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "not a readable picture"), true};
     // A damaged file can decode to other pixels than its header gave (a GIF frame larger than
     // its screen): the picture shown keeps within the same bound.
     if (image.width() > QtToolkit::MaxPicturePixels || image.height() > QtToolkit::MaxPicturePixels)
-        return {{}, QT_TRANSLATE_NOOP("FileProblem", "picture too large")};
-    return {std::move(image), {}};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "picture too large"), true};
+    return {std::move(image), {}, true};
 }
 
 std::shared_ptr<const QtPicture> QtToolkit::decodedBefore(const std::string &bytes)
@@ -203,11 +224,11 @@ void QtToolkit::keepDecoded(const std::string &bytes, std::shared_ptr<const QtPi
 {
     const auto cost = [](const DecodedPicture &d) { return d.bytes.size() + static_cast<std::size_t>(d.picture->image.sizeInBytes()); };
     DecodedPicture kept {bytes, std::move(picture)};
-    if (cost(kept) > MaxKeptPictureBytes)
-        return;
     m_decodedBytes += cost(kept);
     m_decoded.push_back(std::move(kept));
-    while (m_decoded.size() > MaxKeptPictures || m_decodedBytes > MaxKeptPictureBytes) {
+    // The newest stays even over the bound: the card that shows it holds its pixels anyway, and
+    // loads it again in the same click.
+    while (m_decoded.size() > 1 && (m_decoded.size() > MaxKeptPictures || m_decodedBytes > MaxKeptPictureBytes)) {
         m_decodedBytes -= cost(m_decoded.front());
         m_decoded.erase(m_decoded.begin());
     }

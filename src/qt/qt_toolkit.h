@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,12 +45,14 @@ public:
 QImage qtImage(const Picture &picture);
 
 // A picture file's bytes decoded as a picture box shows them (Qt's image reader, from memory); a
-// null image, and why, when they are not a picture it can show.
+// null image, and why, when they are not a picture it can show. Pixels that would take more than
+// the limit (or more than Qt's reader allocates) are refused as too large before any decoding.
 struct DecodedBytes {
     QImage image;
     std::string_view problem;
+    bool decoded = false; // the reader went through the pixels; not for a picture refused by its header
 };
-DecodedBytes decodePicture(const std::string &bytes);
+DecodedBytes decodePicture(const std::string &bytes, std::size_t pixelBytesLimit = SIZE_MAX);
 
 // Answers the program's questions with real fonts, files and modal dialogs.
 class QtToolkit : public Toolkit
@@ -69,17 +72,23 @@ public:
     // ("Picture not shown: ... (not a file)").
     Picture readPicture(std::string_view installPath) override;
     // Decodes, while the program waits, the picture NEXT WORD shows after this one: the one
-    // numbered one higher in the same folder ("RDemo\7.JPG": "RDemo\8.JPG"), each once a run.
+    // numbered one higher in the same folder ("RDemo\7.JPG": "RDemo\8.JPG"), each once a run,
+    // unless its pixels would not fit in the bound of the kept pictures.
     // A card still reads its file when it loads it, and decodes it again if the bytes changed.
     void prepareFollowing(std::string_view installPath);
     const std::filesystem::path &dataDir() const { return m_dataDir; }
+    // How many pictures were decoded so far, ahead or on a load; a picture decoded ahead and
+    // shown after counts once.
+    std::size_t decodeCount() const { return m_decodeCount; }
 
     // Larger pictures are refused before decoding, so a damaged header cannot claim the memory.
     static constexpr int MaxPicturePixels = 8000;
     // The captions kept per font; the vocabulary has far fewer, and a text typed in the run
     // cannot make the list grow without end.
     static constexpr std::size_t MaxKeptSizes = 512;
-    // The decoded pictures kept: the shipped ones all fit, within a bound on their pixels.
+    // The decoded pictures kept: the shipped ones all fit, within a bound on their pixels. The
+    // newest is kept whatever its size, so a large picture is decoded once for its card; one too
+    // large for the bound is not decoded ahead.
     static constexpr std::size_t MaxKeptPictures = 32;
     static constexpr std::size_t MaxKeptPictureBytes = 4 * 1024 * 1024;
 
@@ -112,6 +121,7 @@ private:
     std::vector<DecodedPicture> m_decoded; // the most recent last
     std::size_t m_decodedBytes = 0;
     std::set<std::string, std::less<>> m_prepared; // the pictures decoded ahead
+    std::size_t m_decodeCount = 0;
 };
 
 } // namespace ct

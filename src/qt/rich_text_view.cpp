@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/rich_text_view.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/rtf.h"
 #include "platform/toolkit.h"
 #include "platform/translatable.h"
+#include "platform/utf8.h"
 #include "qt/clean_text.h"
 #include "qt/qt_translations.h"
 
@@ -24,9 +26,10 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextListFormat>
+#include <QTimer>
 
 #include <algorithm>
-#include <system_error>
+#include <utility>
 
 namespace ct
 {
@@ -113,8 +116,8 @@ QString pathText(const std::filesystem::path &file)
     return escapedPath(file.string());
 }
 
-// The reason is a few words of the reader's, which the window program gives in the user's
-// language where they are a file's problem.
+// The reason is a few words of the reader's, which come in the user's language where they are a
+// file's problem.
 void showMessage(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath, const std::string &reason)
 {
     if (file.empty() && !installPath.empty())
@@ -122,69 +125,165 @@ void showMessage(QTextEdit &viewer, const std::filesystem::path &file, std::stri
                                 .arg(pageName(installPath), lookedIn()));
     else if (file.empty())
         viewer.setPlainText(QCoreApplication::translate("HelpPage", "Help page not found."));
-    else if (std::error_code ec; !std::filesystem::exists(file, ec))
+    else if (reason == describe(FileProblem::Missing))
         viewer.setPlainText(QCoreApplication::translate("HelpPage", "Help page not found: %1").arg(pathText(file)));
     else
         viewer.setPlainText(
             QCoreApplication::translate("HelpPage", "Help page could not be read: %1 (%2)").arg(pathText(file), translated(FileProblemContext, reason)));
 }
 
-void showPage(QTextEdit &viewer, const RtfDocument &page)
+// What laying out a paragraph costs the viewer, in the time of one plain letter: the viewer
+// shapes each run of one format and one script on its own, about sixteen letters' time each, so
+// a paragraph whose letters alternate between two scripts costs sixteen times a plain one.
+std::size_t layoutCost(const RtfParagraph &paragraph)
 {
-    QTextDocument &document = *viewer.document();
-    document.clear();
-    const double listIndentWidth = document.indentWidth();
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    QTextList *list = nullptr;
-    bool first = true;
-    for (const RtfParagraph &paragraph : page.paragraphs) {
-        const QTextBlockFormat format = blockFormat(paragraph, listIndentWidth);
+    constexpr std::size_t ItemCost = 16;
+    std::size_t cost = ItemCost * paragraph.runs.size();
+    QChar::Script last = QChar::Script_Unknown;
+    for (const RtfRun &run : paragraph.runs) {
+        for (std::string_view text = run.text; !text.empty();) {
+            const Utf8Sequence sequence = decodeUtf8(text);
+            text.remove_prefix(std::max<std::size_t>(sequence.length, 1));
+            ++cost;
+            const QChar::Script script = QChar::script(sequence.point);
+            if (script != QChar::Script_Common && script != QChar::Script_Inherited && script != last) {
+                cost += ItemCost;
+                last = script;
+            }
+        }
+    }
+    return cost;
+}
+
+// A part of a page costs its layout at most this many letters' time (about 20 ms on a usual
+// machine, the part and its paint well within a tenth of a second), unless one paragraph alone
+// costs more. A help page is one part; a page of 42,000 letters that change script with every
+// letter held the window for a quarter of a second laid out at once.
+constexpr std::size_t PartCost = 60000;
+
+// Writes a page into the viewer's document, the paragraphs that fit in one part at a time: the
+// first part at once, so the page opens, and each further one when the program waits, laid out
+// as it is added while the window goes on answering.
+class PageWriter : public QObject
+{
+public:
+    PageWriter(QTextEdit &viewer, RtfDocument page)
+        : QObject(&viewer), m_page(std::move(page)), m_cursor(viewer.document()), m_listIndentWidth(viewer.document()->indentWidth())
+    {
+        setObjectName(Name);
+    }
+    static inline const QString Name = QStringLiteral("pageWriter");
+
+    // Writes the next part; true once the page is whole.
+    bool writePart()
+    {
+        // One edit block a part: the layout then shapes each paragraph once, not once for every
+        // run added.
+        m_cursor.beginEditBlock();
+        std::size_t cost = 0;
+        while (m_next < m_page.paragraphs.size()) {
+            const RtfParagraph &paragraph = m_page.paragraphs[m_next];
+            const std::size_t paragraphCost = layoutCost(paragraph);
+            if (cost > 0 && cost + paragraphCost > PartCost)
+                break;
+            cost += paragraphCost;
+            write(paragraph);
+            ++m_next;
+        }
+        m_whole = m_next == m_page.paragraphs.size();
+        if (m_whole && !m_page.ok()) {
+            QTextCharFormat note;
+            note.setFontItalic(true);
+            m_cursor.insertBlock(QTextBlockFormat(), note);
+            m_cursor.insertText(QCoreApplication::translate("HelpPage", "(The rest of this help page could not be read.)"), note);
+        }
+        m_cursor.endEditBlock();
+        return m_whole;
+    }
+    bool whole() const { return m_whole; }
+
+private:
+    void write(const RtfParagraph &paragraph)
+    {
+        const QTextBlockFormat format = blockFormat(paragraph, m_listIndentWidth);
         const QTextCharFormat startFormat = paragraph.runs.empty() ? charFormat(RtfCharFormat {}) : charFormat(paragraph.runs.front().format);
-        if (first) {
-            cursor.setBlockFormat(format);
-            cursor.setBlockCharFormat(startFormat);
-            first = false;
+        if (m_next == 0) {
+            m_cursor.setBlockFormat(format);
+            m_cursor.setBlockCharFormat(startFormat);
         } else {
-            cursor.insertBlock(format, startFormat);
+            m_cursor.insertBlock(format, startFormat);
         }
         if (paragraph.bullet) {
-            if (list) {
-                list->add(cursor.block());
+            if (m_list) {
+                m_list->add(m_cursor.block());
             } else {
                 QTextListFormat listFormat;
                 listFormat.setStyle(QTextListFormat::ListDisc);
                 listFormat.setIndent(1);
-                list = cursor.createList(listFormat);
+                m_list = m_cursor.createList(listFormat);
             }
         } else {
-            list = nullptr;
+            m_list = nullptr;
         }
         for (const RtfRun &run : paragraph.runs)
-            cursor.insertText(runText(run.text), charFormat(run.format));
+            m_cursor.insertText(runText(run.text), charFormat(run.format));
     }
-    if (!page.ok()) {
-        QTextCharFormat note;
-        note.setFontItalic(true);
-        cursor.insertBlock(QTextBlockFormat(), note);
-        cursor.insertText(QCoreApplication::translate("HelpPage", "(The rest of this help page could not be read.)"), note);
-    }
-    cursor.endEditBlock();
+
+    RtfDocument m_page;
+    QTextCursor m_cursor;
+    double m_listIndentWidth;
+    std::size_t m_next = 0; // the paragraph to write next
+    QTextList *m_list = nullptr; // the list the paragraph before is in
+    bool m_whole = false;
+};
+
+PageWriter *pageWriter(const QTextEdit &viewer)
+{
+    return dynamic_cast<PageWriter *>(viewer.findChild<QObject *>(PageWriter::Name, Qt::FindDirectChildrenOnly));
+}
+
+// Writes the page's next part when the program waits, until it is whole.
+void writeLater(PageWriter *writer)
+{
+    QTimer::singleShot(0, writer, [writer] {
+        if (writer->writePart())
+            writer->deleteLater();
+        else
+            writeLater(writer);
+    });
+}
+
+void showPage(QTextEdit &viewer, RtfDocument page)
+{
+    viewer.document()->clear();
+    auto *writer = new PageWriter(viewer, std::move(page));
+    if (writer->writePart())
+        delete writer;
+    else
+        writeLater(writer);
 }
 
 } // namespace
 
 void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath)
 {
+    // The rest of a page shown before is not written after this one.
+    delete pageWriter(viewer);
     viewer.setReadOnly(true);
     viewer.setUndoRedoEnabled(false);
-    const RtfDocument page = file.empty() ? RtfDocument {} : readRtfFile(file);
+    RtfDocument page = file.empty() ? RtfDocument {} : readRtfFile(file);
     if (page.paragraphs.empty())
         showMessage(viewer, file, installPath, page.error.empty() ? std::string(QT_TRANSLATE_NOOP("FileProblem", "no text")) : page.error);
     else
-        showPage(viewer, page);
+        showPage(viewer, std::move(page));
     viewer.moveCursor(QTextCursor::Start);
     viewer.verticalScrollBar()->setValue(0);
+}
+
+bool helpPageWhole(const QTextEdit &viewer)
+{
+    const PageWriter *writer = pageWriter(viewer);
+    return !writer || writer->whole();
 }
 
 } // namespace ct

@@ -673,7 +673,28 @@ void DesktopTest::hostileTextFilesGiveCleanText_data()
     QTest::addColumn<qint64>("size"); // the file's size, grown with a hole; 0: as written
     QTest::addColumn<QString>("said"); // the text alternative a screen reader gets
     QTest::newRow("nul_inside_a_word") << QByteArray("\xD0\x9A\xD0\xA2\0\xD0\x9E\n", 8) << qint64(0) << QStringLiteral("КТО");
-    QTest::newRow("terminal_escape") << QByteArray("\x1B[31mRED\x07") << qint64(0) << QStringLiteral("[31mRED");
+    QTest::newRow("terminal_escape") << QByteArray("\x1B[31mRED\x07") << qint64(0) << QStringLiteral("RED");
+    // Erase the line, retitle the terminal (ended by BEL), colour, clear the screen.
+    QTest::newRow("terminal_sequences_whole") << QByteArray("\x1B[K\x1B]0;PWNED\x07\x1B[31mT\x1B[0mO\x1B[2J") << qint64(0) << QStringLiteral("TO");
+    QTest::newRow("title_ended_by_string_terminator") << QByteArray("A\x1B]2;PWNED\x1B\\B") << qint64(0) << QStringLiteral("AB");
+    QTest::newRow("device_control_string") << QByteArray("A\x1BPq#0;2;0;0;0\x1B\\B") << qint64(0) << QStringLiteral("AB");
+    QTest::newRow("title_never_ended") << QByteArray("\x1B]0;PWNED and the rest") << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("other_escapes") << QByteArray("\x1B(0A\x1B"
+                                                 "c\x1B"
+                                                 "7B\x1B#8")
+                                   << qint64(0) << QStringLiteral("AB");
+    QTest::newRow("eight_bit_controls") << QByteArray("\xC2\x9B"
+                                                      "31mRED\xC2\x9D"
+                                                      "0;PWNED\xC2\x9C!")
+                                        << qint64(0) << QStringLiteral("RED!");
+    QTest::newRow("escape_at_the_end") << QByteArray("ДА\x1B") << qint64(0) << QStringLiteral("ДА");
+    QTest::newRow("hangul_fillers") << QByteArray("\xE3\x85\xA4\xE1\x85\x9F\xEF\xBE\xA0\xE1\x85\xA0") << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("blank_braille") << QByteArray("\xE2\xA0\x80 \xE2\xA0\x80") << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("private_use") << QByteArray("\xEE\x80\x80\xF3\xB0\x80\x80") << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("noncharacters") << QByteArray("\xEF\xB7\x90\xEF\xBF\xBE\xEF\xBF\xBF") << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("spaces_and_format_only") << QByteArray("\xE3\x80\x80 \xC2\xA0\xE2\x80\x8B\xE2\x81\xA0") << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("combining_marks_alone") << QByteArray("\xCC\x81\xCD\x8F") << qint64(0) << QStringLiteral("Word picture 7");
+    QTest::newRow("braille_letter_kept") << QByteArray("\xE2\xA0\x81") << qint64(0) << QStringLiteral("⠁");
     QTest::newRow("bidi_override") << QByteArray("\xE2\x80\xAE"
                                                  "abc\xE2\x80\xAC")
                                    << qint64(0) << QStringLiteral("abc");
@@ -728,6 +749,12 @@ void DesktopTest::messagesEscapeWhatTheyPrint_data()
     QTest::newRow("bidi_override") << QByteArray("/opt/\xE2\x80\xAEtxt.exe") << QByteArray("/opt/\\u202Etxt.exe");
     QTest::newRow("not_utf8") << QByteArray("/opt/\xFF\xD0") << QByteArray("/opt/\\xFF\\xD0");
     QTest::newRow("overlong_slash") << QByteArray("/opt/\xC0\xAF") << QByteArray("/opt/\\xC0\\xAF");
+    QTest::newRow("overlong_slash_in_three_bytes") << QByteArray("/opt/\xE0\x80\xAF") << QByteArray("/opt/\\xE0\\x80\\xAF");
+    QTest::newRow("overlong_escape_in_three_bytes") << QByteArray("/opt/\xE0\x80\x9B") << QByteArray("/opt/\\xE0\\x80\\x9B");
+    QTest::newRow("overlong_slash_in_four_bytes") << QByteArray("/opt/\xF0\x80\x80\xAF") << QByteArray("/opt/\\xF0\\x80\\x80\\xAF");
+    QTest::newRow("surrogate") << QByteArray("/opt/\xED\xA0\x80x") << QByteArray("/opt/\\xED\\xA0\\x80x");
+    QTest::newRow("past_the_last_code_point") << QByteArray("/opt/\xF4\x90\x80\x80") << QByteArray("/opt/\\xF4\\x90\\x80\\x80");
+    QTest::newRow("cut_short") << QByteArray("/opt/\xE2\x80") << QByteArray("/opt/\\xE2\\x80");
 }
 
 // A folder name reaches a terminal and the screen as text only.

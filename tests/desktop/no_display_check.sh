@@ -23,7 +23,9 @@ check() { # name, wanted display name in the message, command...
     local err status
     err=$(timeout 60 "$@" 2>&1 >/dev/null)
     status=$?
-    if [[ $status != 1 ]]; then
+    if [[ $err == *[$'\e\a']* || $err == *$'\xc2\x9b'* ]]; then
+        fail "$name: a raw escape reached the terminal: $(printf '%q' "$err")"
+    elif [[ $status != 1 ]]; then
         fail "$name: status $status, wanted 1; ${err:0:300}"
     elif [[ $(printf '%s\n' "$err" | wc -l) != 1 || $err != *"display"*"$wanted"* ]]; then
         fail "$name: wanted one line naming the display $wanted, got: ${err:0:300}"
@@ -33,6 +35,8 @@ check() { # name, wanted display name in the message, command...
 }
 check no_display_set "DISPLAY is not set" env -u DISPLAY "$program"
 check display_without_server ":$n" env DISPLAY=":$n" "$program"
+# A display name that would retitle the terminal is printed escaped.
+check hostile_display_name ':\x1B]0;PWNED\x07' env DISPLAY=$':\e]0;PWNED\a' "$program"
 # Qt tries a Wayland socket first where one is named and its Wayland plug-in (qt6-wayland) is
 # installed, then X.
 if compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland*.so' >/dev/null; then
@@ -48,7 +52,9 @@ bad() { # name, wanted text in the message, arguments...
     local err status
     err=$(env -u DISPLAY timeout 60 "$program" "$@" 2>&1 >/dev/null)
     status=$?
-    if [[ $status != 2 || $(printf '%s\n' "$err" | wc -l) != 1 || $err != *"$wanted"* ]]; then
+    if [[ $err == *[$'\e\a']* || $err == *$'\xc2\x9b'* ]]; then
+        fail "$name: a raw escape reached the terminal: $(printf '%q' "$err")"
+    elif [[ $status != 2 || $(printf '%s\n' "$err" | wc -l) != 1 || $err != *"$wanted"* ]]; then
         fail "$name: wanted status 2 and one line with '$wanted', got status $status: ${err:0:300}"
     else
         echo "ok   $name: $err"
@@ -59,6 +65,10 @@ bad unknown_short_option "Unknown option 'x'" -x
 bad unknown_option_after_qt_option "Unknown option 'bogus'" -platform xcb --bogus
 bad unexpected_argument "unexpected argument 'extra'" extra
 bad argument_after_double_dash "unexpected argument 'x'" -- x
+# What would retitle the terminal or clear it reaches it as text.
+bad hostile_argument "unexpected argument '\x1B]0;PWNED\x07'" $'\e]0;PWNED\a'
+bad hostile_option "Unknown option '\x1B[2J'" $'--\e[2J'
+bad hostile_argument_after_double_dash "unexpected argument '\x9B31m'" -- $'\xc2\x9b31m'
 
 for option in --help --version; do
     if ! out=$(env -u DISPLAY timeout 60 "$program" "$option" 2>/dev/null) || [[ -z $out ]]; then

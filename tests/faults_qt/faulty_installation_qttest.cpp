@@ -196,6 +196,9 @@ void breakFile(const fs::path &data, const fs::path &relative, const QString &ho
     } else if (how == QLatin1String("folder")) {
         fs::remove(file);
         fs::create_directory(file);
+    } else if (how == QLatin1String("link_loop")) {
+        fs::remove(file);
+        fs::create_symlink(file.filename(), file);
     } else if (how == QLatin1String("unreadable")) {
         fs::permissions(file, fs::perms::none);
     } else if (how == QLatin1String("read_error")) {
@@ -210,6 +213,20 @@ void breakFile(const fs::path &data, const fs::path &relative, const QString &ho
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown breakage ") + how));
     }
+}
+
+// The cause a message names for a broken file, where one is certain.
+QString causeOf(const QString &how)
+{
+    if (how == QLatin1String("missing"))
+        return QStringLiteral("no such file");
+    if (how == QLatin1String("link_loop"))
+        return QStringLiteral("symbolic links in a loop");
+    if (how == QLatin1String("named_pipe") || how == QLatin1String("folder"))
+        return QStringLiteral("not a file");
+    if (how == QLatin1String("huge_header"))
+        return QStringLiteral("picture too large");
+    return {};
 }
 
 // A copy of the data folder with every name in upper case, as copied from a CD or a FAT stick.
@@ -356,8 +373,8 @@ void FaultyInstallationTest::brokenPicture_data()
     // A file cut in its scan data, or one whose header claims more pixels than its data holds,
     // may show the part Qt's JPEG reader could decode, which is as good an answer as none.
     QTest::addColumn<bool>("partShown");
-    for (const char *how :
-        {"missing", "empty", "cut_in_header", "cut_in_scan", "not_a_jpeg", "huge_header", "large_header", "named_pipe", "folder", "unreadable", "read_error"}) {
+    for (const char *how : {"missing", "empty", "cut_in_header", "cut_in_scan", "not_a_jpeg", "huge_header", "large_header", "named_pipe", "folder",
+             "link_loop", "unreadable", "read_error"}) {
         const bool partShown = std::string_view(how) == "cut_in_scan" || std::string_view(how) == "large_header";
         QTest::addRow("russian_%s", how) << QStringLiteral("Russian") << QString::fromLatin1(how) << partShown;
         QTest::addRow("cherokee_%s", how) << QStringLiteral("Cherokee") << QString::fromLatin1(how) << partShown;
@@ -393,6 +410,8 @@ void FaultyInstallationTest::brokenPicture()
         QVERIFY(box->isVisible());
         const QString fileName = russian ? QStringLiteral("1.JPG") : QStringLiteral("11.JPG");
         QVERIFY2(box->problem().contains(QLatin1Char('/') + fileName + QStringLiteral(" (")), qPrintable(box->problem()));
+        if (const QString cause = causeOf(how); !cause.isEmpty())
+            QVERIFY2(box->problem().endsWith(QStringLiteral(" (") + cause + QLatin1Char(')')), qPrintable(box->problem()));
         QCOMPARE(box->toolTip(), box->problem());
     }
     QCOMPARE(cardControl<QWidget>("Image1")->isVisible(), true);
@@ -444,7 +463,7 @@ void FaultyInstallationTest::brokenHelpPage_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("how");
     for (const char *how :
-        {"missing", "empty", "garbage", "unclosed_groups", "a_picture", "named_pipe", "folder", "unreadable", "read_error", "long_list_label"}) {
+        {"missing", "empty", "garbage", "unclosed_groups", "a_picture", "named_pipe", "folder", "link_loop", "unreadable", "read_error", "long_list_label"}) {
         QTest::addRow("program_help_%s", how) << QStringLiteral("p") << QString::fromLatin1(how);
         QTest::addRow("language_help_%s", how) << QStringLiteral("L") << QString::fromLatin1(how);
     }
@@ -479,6 +498,10 @@ void FaultyInstallationTest::brokenHelpPage()
         QVERIFY2(shown.size() < 2000, qPrintable(QStringLiteral("the viewer shows %1 characters").arg(shown.size())));
         const QString file = QString::fromStdString((program ? ProgramHelp : GermanHelp).filename().string());
         QVERIFY2(shown.startsWith(QStringLiteral("Help page ")) && shown.contains(file), qPrintable(shown));
+        // Only a page that is not there is "not found"; any other names its cause.
+        QCOMPARE(shown.startsWith(QStringLiteral("Help page not found")), how == QLatin1String("missing"));
+        if (const QString cause = causeOf(how); !cause.isEmpty())
+            QVERIFY2(shown.endsWith(how == QLatin1String("missing") ? file : QStringLiteral(" (") + cause + QLatin1Char(')')), qPrintable(shown));
     }
 
     // The run goes on: the next word hides the viewer, and the other page still opens.

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 cardtrainer developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer shows a page's formatting, and a short message for a page it cannot show.
+#include "platform/rtf.h"
 #include "qt/rich_text_view.h"
+#include "support/long_pages.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -13,6 +16,7 @@
 #include <QTextList>
 
 #include <filesystem>
+#include <string>
 
 namespace
 {
@@ -34,6 +38,24 @@ bool findFragment(const QTextDocument &document, const QString &text, QTextCharF
         }
     }
     return false;
+}
+
+// A page whose letters alternate between Latin and another script, written into the folder.
+QString writeScriptsPage(const QTemporaryDir &dir, int otherScript)
+{
+    const std::string rtf = ct::test::alternatingScriptsPage(otherScript);
+    const QString path = dir.filePath(QStringLiteral("Scripts.rtf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf.data(), static_cast<qint64>(rtf.size())) != static_cast<qint64>(rtf.size()))
+        return {};
+    return path;
+}
+
+// The page's text as the viewer shows it: its paragraphs one a line.
+QString pageText(const QString &path)
+{
+    const ct::RtfDocument page = ct::readRtfFile(path.toStdString());
+    return QString::fromStdString(page.plainText()).chopped(1);
 }
 
 } // namespace
@@ -118,6 +140,64 @@ private Q_SLOTS:
         ct::showRtfFile(viewer, std::filesystem::path(path.toStdString()));
 
         QCOMPARE(viewer.toPlainText(), message.arg(path));
+    }
+
+    void aLongPageOpensWithItsBeginningAndComesWhole_data()
+    {
+        QTest::addColumn<int>("otherScript");
+        QTest::newRow("latin_and_cyrillic") << 0x430;
+        QTest::newRow("latin_and_hebrew") << 0x5D0;
+        QTest::newRow("latin_and_arabic") << 0x627;
+    }
+
+    // A page whose layout would hold the window opens with its beginning; the rest comes while
+    // the program waits, until the whole text is there, in its order.
+    void aLongPageOpensWithItsBeginningAndComesWhole()
+    {
+        QFETCH(int, otherScript);
+        QTemporaryDir dir;
+        const QString path = writeScriptsPage(dir, otherScript);
+        QVERIFY(!path.isEmpty());
+        const QString text = pageText(path);
+        QVERIFY(text.size() > 40000);
+        QTextEdit viewer;
+        viewer.resize(697, 233);
+        viewer.show();
+        ct::showRtfFile(viewer, path.toStdString());
+        QVERIFY(!ct::helpPageWhole(viewer));
+        const QString opened = viewer.toPlainText();
+        QVERIFY(!opened.isEmpty() && opened.size() < text.size());
+        QVERIFY(text.startsWith(opened));
+        QCOMPARE(viewer.verticalScrollBar()->value(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(ct::helpPageWhole(viewer), 60000);
+        QCOMPARE(viewer.toPlainText(), text);
+        QCOMPARE(viewer.verticalScrollBar()->value(), 0);
+        QCOMPARE(viewer.textCursor().position(), 0);
+    }
+
+    // Another page shown before the rest of a long one has come is shown alone.
+    void aPageShownMeanwhileIsNotAddedTo()
+    {
+        QTemporaryDir dir;
+        const QString path = writeScriptsPage(dir, 0x430);
+        QVERIFY(!path.isEmpty());
+        QTextEdit viewer;
+        viewer.show();
+        ct::showRtfFile(viewer, path.toStdString());
+        QVERIFY(!ct::helpPageWhole(viewer));
+        ct::showRtfFile(viewer, HelpFiles / "Morse" / "MorsPro.rtf");
+        QVERIFY(ct::helpPageWhole(viewer));
+        const QString morse = viewer.toPlainText();
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(viewer.toPlainText(), morse);
+        QVERIFY(morse.startsWith(QStringLiteral("Learning Morse Code")));
+        // So is a message.
+        ct::showRtfFile(viewer, path.toStdString());
+        ct::showRtfFile(viewer, {});
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(viewer.toPlainText(), QStringLiteral("Help page not found."));
     }
 
     void emptyPathShowsAMessage()

@@ -90,6 +90,19 @@ const FileCase FileCases[] = {
             return f.root / "link.jpg";
         },
         FileProblem::None, 3},
+    {"symbolic_link_to_itself",
+        [](const Folder &f) {
+            fs::create_symlink(f.root / "loop.jpg", f.root / "loop.jpg");
+            return f.root / "loop.jpg";
+        },
+        FileProblem::LinkLoop, 0},
+    {"symbolic_links_to_each_other",
+        [](const Folder &f) {
+            fs::create_symlink(f.root / "b", f.root / "a");
+            fs::create_symlink(f.root / "a", f.root / "b");
+            return f.root / "a" / "1.jpg";
+        },
+        FileProblem::LinkLoop, 0},
 };
 
 class ReadFileBytes : public testing::TestWithParam<FileCase>

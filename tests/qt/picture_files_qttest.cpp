@@ -130,6 +130,8 @@ private Q_SLOTS:
     void everyEventReadsThePictureAfresh();
     void aCardReadsItsPictureOnEveryLoadAndItsTextOnce_data();
     void aCardReadsItsPictureOnEveryLoadAndItsTextOnce();
+    void eachPictureIsDecodedOnce_data();
+    void eachPictureIsDecodedOnce();
 };
 
 void PictureFilesTest::initTestCase()
@@ -288,6 +290,61 @@ void PictureFilesTest::aCardReadsItsPictureOnEveryLoadAndItsTextOnce()
     for (const auto &[file, count] : seen)
         list += QStringLiteral("%1 x%2 ").arg(QString::fromStdString(file)).arg(count);
     QVERIFY2(seen == expected, qPrintable(list));
+}
+
+void PictureFilesTest::eachPictureIsDecodedOnce_data()
+{
+    QTest::addColumn<QString>("learn");
+    QTest::addColumn<QString>("pictures");
+    QTest::addColumn<int>("first"); // the number of the first card's picture
+    QTest::newRow("russian") << QStringLiteral("Russian") << QStringLiteral("RDemo") << 1;
+    QTest::newRow("cherokee") << QStringLiteral("Cherokee") << QStringLiteral("CDemo") << 11;
+}
+
+// The picture after the shown one is decoded while the program waits, and its click uses it; one
+// too large to be kept beside the others (9 MB of pixels) is not decoded ahead, for nothing, but
+// once on its click, however often the click loads it.
+void PictureFilesTest::eachPictureIsDecodedOnce()
+{
+    QFETCH(QString, learn);
+    QFETCH(QString, pictures);
+    QFETCH(int, first);
+    DataCopy data;
+    const auto name = [first](int card) { return QStringLiteral("%1.JPG").arg(first + card); };
+    const QString folder = data.folder(pictures);
+    QVERIFY(writePicture(folder + QLatin1Char('/') + name(1), filled(1500, 1500, QColor(0, 0, 220))));
+    WindowRun run(data.dir.path().toStdString());
+    run.chooseLanguages(QStringLiteral("English"), learn);
+    QWidget *window = WindowRun::window(QStringLiteral("frmDUseFlash"));
+    QVERIFY(window);
+    auto *next = window->findChild<QPushButton *>(QStringLiteral("cmdNextL"));
+    auto *view = window->findChild<ct::PictureView *>(QStringLiteral("Picture1"));
+    QVERIFY(next && view);
+    const ct::QtToolkit &toolkit = run.toolkit;
+    OpenedFiles opened(folder);
+    QVERIFY(opened.watching());
+
+    // The first card, and the large picture after it read ahead but not decoded.
+    std::size_t decodes = toolkit.decodeCount();
+    QTest::mouseClick(next, Qt::LeftButton);
+    QVERIFY2(run.card()->Picture1.file().ends_with("\\" + name(0).toStdString()), run.card()->Picture1.file().c_str());
+    QTRY_COMPARE(opened.count(name(1).toStdString()), 1);
+    QCOMPARE(toolkit.decodeCount() - decodes, std::size_t(1));
+
+    decodes = toolkit.decodeCount();
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(view->pictureSize(), QSize(1500, 1500));
+    QCOMPARE(toolkit.decodeCount() - decodes, std::size_t(1));
+
+    // The picture after it, small, is decoded ahead, and its card shows it without decoding.
+    decodes = toolkit.decodeCount();
+    QTRY_COMPARE(opened.count(name(2).toStdString()), 1);
+    QCOMPARE(toolkit.decodeCount() - decodes, std::size_t(1));
+    decodes = toolkit.decodeCount();
+    QTest::mouseClick(next, Qt::LeftButton);
+    QVERIFY2(run.card()->Picture1.file().ends_with("\\" + name(2).toStdString()), run.card()->Picture1.file().c_str());
+    QVERIFY(!view->pictureSize().isEmpty());
+    QCOMPARE(toolkit.decodeCount() - decodes, std::size_t(0));
 }
 
 QTEST_MAIN(PictureFilesTest)
