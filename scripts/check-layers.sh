@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 cardtrainer developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every include in src/ runs down the layers: each folder may include its own headers
-# and those of the folders listed for it, nothing above. Prints each include that runs back up and
-# exits 1; exits 0 when there is none.
+# and those of the folders listed for it, nothing above, and names them from src/ (never by a
+# parent folder, ..). Prints each include that runs back up and exits 1; exits 0 when there is none.
 # Usage: check-layers.sh [SOURCE_DIR]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}/src"
@@ -34,6 +34,11 @@ while IFS= read -r file; do
         status=1
         continue
     fi
+    # An include by a parent folder could reach any layer: includes name their folder from src/.
+    while IFS=: read -r line _; do
+        echo "$file:$line: an include by a parent folder (..); name the header from src/"
+        status=1
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*/)?\.\./' "$file")
     while IFS=: read -r line target; do
         [ "$target" = "$folder" ] && continue
         case " ${below[$folder]} " in

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The project's public coordinates (packaging/public-coordinates) against the debian/ files, which
 # dpkg reads before any build and so cannot take them from the build.
-#   coordinates.sh check   status 1, naming each field, where a debian/ file says otherwise
+#   coordinates.sh check   status 1, naming each field, where a debian/ file says otherwise or the
+#                          coordinate it must equal is not set
 #   coordinates.sh warn    a warning on stderr while the coordinates are placeholders
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +16,11 @@ case "${1:-check}" in
     check)
         failed=0
         agree() { # where, its value, the coordinate it must equal
-            if [ "$2" != "$(value "$3")" ]; then
+            if [ -z "$(value "$3")" ]; then
+                # Missing on both sides, the two would agree on nothing.
+                echo "$1 cannot be checked: packaging/public-coordinates sets no $3" >&2
+                failed=1
+            elif [ "$2" != "$(value "$3")" ]; then
                 echo "$1 says '$2', packaging/public-coordinates $3 says '$(value "$3")'" >&2
                 failed=1
             fi

@@ -30,9 +30,10 @@
 // figures carry the prefix floor_.
 //
 // The pixels timed are only the program's own when no other window lies over them: before the
-// OK clicks, after them and after each first NEXT WORD, every mapped window named above must
-// lie wholly on the screen and apart from every other. Otherwise nothing is timed: a message
-// naming the windows and their places goes to stderr, and the exit status is 3.
+// OK clicks, after them (once the window clicked on has closed, or the wait for that has run
+// out) and after each first NEXT WORD, every mapped window named above must lie wholly on the
+// screen and apart from every other. Otherwise nothing is timed: a message naming the windows
+// and their places goes to stderr, and the exit status is 3.
 //
 // One line of key=value pairs goes to stdout:
 //   ok_map_ms ok_paint_ms  click to map, and to the first paint's end
@@ -163,6 +164,25 @@ bool overlaps(const XRectangle &a, const XRectangle &b)
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Covers the area, counted on a grid of 8-pixel cells so that overlapping rectangles count once.
+bool covers(const std::vector<XRectangle> &rects, const XRectangle &area)
+{
+    const int cols = (area.width + 7) / 8, rows = (area.height + 7) / 8;
+    std::vector<char> cell(static_cast<std::size_t>(cols * rows), 0);
+    for (const XRectangle &r : rects) {
+        const int left = r.x - area.x, top = r.y - area.y;
+        for (int y = std::max(0, top / 8); y < std::min(rows, (top + r.height + 7) / 8); ++y)
+            for (int x = std::max(0, left / 8); x < std::min(cols, (left + r.width + 7) / 8); ++x)
+                cell[static_cast<std::size_t>(y * cols + x)] = 1;
+    }
+    return std::count(cell.begin(), cell.end(), 1) == cols * rows;
+}
+
+bool within(const XRectangle &r, const XRectangle &area)
+{
+    return r.x >= area.x && r.y >= area.y && r.x + r.width <= area.x + area.width && r.y + r.height <= area.y + area.height;
+}
+
 // The program's windows as the X server sees them: which are mapped, their names, and the
 // rectangles drawn into them since the last question.
 class Watch
@@ -172,6 +192,8 @@ public:
     {
         int error = 0;
         XDamageQueryExtension(display, &m_damageEvent, &error);
+        m_screenWidth = DisplayWidth(display, DefaultScreen(display));
+        m_screenHeight = DisplayHeight(display, DefaultScreen(display));
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
         XSync(display, False);
     }
@@ -211,6 +233,15 @@ public:
         return None;
     }
 
+    // Waits until W is no longer mapped; false when it still was at UNTIL or a program ended.
+    bool waitUnmapped(Window w, Clock::time_point until)
+    {
+        while (m_mapped.count(w))
+            if (!waitEvent(until))
+                return false;
+        return true;
+    }
+
     // Blocks for the next event; false at the deadline or when a program ended.
     bool waitEvent(Clock::time_point until)
     {
@@ -230,19 +261,11 @@ public:
     std::vector<XRectangle> takeDamage(Window w) { return std::exchange(m_damage[w], {}); }
 
     // What the program drew on W since the last question; MOVED tells whether W was moved or
-    // resized meanwhile. The server's own copy of the old pixels to the new place is no drawing
-    // of the program: it comes in the move's request, right after its ConfigureNotify, so a round
-    // trip at once brings all of it in, and it is dropped with everything before it.
+    // resized meanwhile. After a move only what was drawn since counts, and not the server's own
+    // copy of the old pixels to the new place (see handle).
     std::vector<XRectangle> takeDrawn(Window w, bool &moved)
     {
         moved = m_configured.erase(w) > 0;
-        if (moved) {
-            XSync(m_display, False);
-            while (QLength(m_display))
-                handle();
-            m_configured.erase(w);
-            m_damage[w].clear();
-        }
         return takeDamage(w);
     }
 
@@ -261,18 +284,60 @@ private:
         XNextEvent(m_display, &ev);
         if (ev.type == CreateNotify) {
             // A name set after the map comes as a property change; a paint as damage.
-            XSelectInput(m_display, ev.xcreatewindow.window, PropertyChangeMask);
-            XDamageCreate(m_display, ev.xcreatewindow.window, XDamageReportRawRectangles);
+            const XCreateWindowEvent &c = ev.xcreatewindow;
+            XSelectInput(m_display, c.window, PropertyChangeMask);
+            XDamageCreate(m_display, c.window, XDamageReportRawRectangles);
+            m_place[c.window] = {static_cast<short>(c.x), static_cast<short>(c.y), static_cast<unsigned short>(c.width), static_cast<unsigned short>(c.height)};
         } else if (ev.type == MapNotify && ev.xmap.event == DefaultRootWindow(m_display)) {
             m_mapped.insert(ev.xmap.window);
         } else if (ev.type == ConfigureNotify && ev.xconfigure.event == DefaultRootWindow(m_display)) {
-            m_configured.insert(ev.xconfigure.window);
+            configured(ev.xconfigure);
         } else if (ev.type == UnmapNotify) {
             m_mapped.erase(ev.xunmap.window);
         } else if (ev.type == m_damageEvent + XDamageNotify) {
             const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(ev);
-            m_damage[damage.drawable].push_back(damage.area);
+            damaged(damage.drawable, damage.area);
         }
+    }
+
+    // A window moved: what it showed lies elsewhere now. The server copies the pixels the window
+    // showed on the screen to its new place in the move's own request, so the damage of that copy
+    // comes right after the ConfigureNotify, before anything the program draws later, and
+    // covers just those pixels (the window within its old and its new size, on the screen).
+    // Waiting for a round trip instead would also swallow the program's drawing whenever a busy
+    // machine lets it draw before this tool gets to run.
+    void configured(const XConfigureEvent &c)
+    {
+        m_configured.insert(c.window);
+        const XRectangle before = m_place[c.window];
+        m_place[c.window] = {static_cast<short>(c.x), static_cast<short>(c.y), static_cast<unsigned short>(c.width), static_cast<unsigned short>(c.height)};
+        if (before.x == c.x && before.y == c.y)
+            return;
+        m_damage[c.window].clear();
+        const int left = std::max(0, -before.x), top = std::max(0, -before.y);
+        const int right = std::min({int(before.width), m_screenWidth - before.x, c.width});
+        const int bottom = std::min({int(before.height), m_screenHeight - before.y, c.height});
+        if (right > left && bottom > top)
+            m_copy[c.window] = {
+                {static_cast<short>(left), static_cast<short>(top), static_cast<unsigned short>(right - left), static_cast<unsigned short>(bottom - top)}, {}};
+        else
+            m_copy.erase(c.window);
+    }
+
+    void damaged(Window w, const XRectangle &r)
+    {
+        const auto copy = m_copy.find(w);
+        if (copy != m_copy.end()) {
+            auto &[area, seen] = copy->second;
+            if (within(r, area)) {
+                seen.push_back(r);
+                if (covers(seen, area))
+                    m_copy.erase(copy);
+                return;
+            }
+            m_copy.erase(copy);
+        }
+        m_damage[w].push_back(r);
     }
 
     Display *m_display;
@@ -281,6 +346,11 @@ private:
     std::set<Window> m_mapped;
     std::set<Window> m_configured;
     std::map<Window, std::vector<XRectangle>> m_damage;
+    std::map<Window, XRectangle> m_place; // on the root window, as last configured
+    // The server's copy of a moved window's pixels still to come: its area, and what came of it.
+    std::map<Window, std::pair<XRectangle, std::vector<XRectangle>>> m_copy;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
 };
 
 XWindowAttributes attributes(Display *display, Window w)
@@ -304,20 +374,6 @@ void press(Display *display)
     XTestFakeButtonEvent(display, 1, True, 0);
     XTestFakeButtonEvent(display, 1, False, 0);
     XFlush(display);
-}
-
-// Covers the area, counted on a grid of 8-pixel cells so that overlapping rectangles count once.
-bool covers(const std::vector<XRectangle> &rects, const XRectangle &area)
-{
-    const int cols = (area.width + 7) / 8, rows = (area.height + 7) / 8;
-    std::vector<char> cell(static_cast<std::size_t>(cols * rows), 0);
-    for (const XRectangle &r : rects) {
-        const int left = r.x - area.x, top = r.y - area.y;
-        for (int y = std::max(0, top / 8); y < std::min(rows, (top + r.height + 7) / 8); ++y)
-            for (int x = std::max(0, left / 8); x < std::min(cols, (left + r.width + 7) / 8); ++x)
-                cell[static_cast<std::size_t>(y * cols + x)] = 1;
-    }
-    return std::count(cell.begin(), cell.end(), 1) == cols * rows;
 }
 
 long area(const std::vector<XRectangle> &rects)
@@ -566,12 +622,16 @@ int okClick(Display *display, Watch &watch, std::vector<Side> &sides, Side &side
     if (side.cardWindow == None)
         return fail(sides, "the card window did not appear");
     const double mapMs = msSince(start);
+    // The program closes its first window as the card window opens, in requests of its own that a
+    // busy machine may bring in later: the places are checked once it has gone. One that stays
+    // is checked when the wait runs out.
+    const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
+    watch.waitUnmapped(side.firstWindow, until);
     if (!apart(display, sides, "the card window's first paint"))
         return fail(sides, NotApart, Refused);
     const XWindowAttributes look = attributes(display, side.cardWindow);
     const XRectangle whole {0, 0, static_cast<unsigned short>(look.width), static_cast<unsigned short>(look.height)};
     std::vector<XRectangle> painted = watch.takeDamage(side.cardWindow);
-    const auto until = start + std::chrono::milliseconds(opt.timeoutMs);
     while (!covers(painted, whole)) {
         if (!watch.waitEvent(until))
             return fail(sides, "the card window was not painted");

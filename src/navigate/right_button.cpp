@@ -23,15 +23,16 @@ void frmDUseFlash::cmdNextL_MouseDown(int button)
     if (button == RightButton) {
         Label7.enabled = true;
         Label7.visible = true;
-        // Tells rDoPrint the translation was asked for by the right button.
-        if (learnLangV == Russian)
+        // Tells rDoPrint the translation was asked for by the right button. The learned language
+        // is read from its register, which holds it also before the first NEXT WORD.
+        const double learnCode = num(Text2);
+        if (learnCode == Russian)
             put(Text4, Text4::RightButtonHeld);
         cardPos = num(Text5);
         put(Text7, Text7::RightButton);
         // The known-side id of the card on show; each path reads its learned side.
         speakId = num(Text19);
         // Each path draws the card again with the translation.
-        const double learnCode = num(Text2);
         if (learnCode == MorseCode)
             rightButtonMorseCodePath();
         else if (isTextLanguage(learnCode))
@@ -106,7 +107,15 @@ void frmDUseFlash::rightButtonCherokeePath()
     }
     cardPos = num(Text5);
     Label7.top = Picture1.top + 1600;
+    // The right button shows the name of the picture on the card and leaves the picture where it
+    // is, as it does for a text word: the mark of PAUSE waits for the next card drawn, whichever
+    // button draws it.
+    const bool paused = num(Text4) == Text4::Paused;
+    if (paused)
+        put(Text4, Text4::None);
     cDoPrint();
+    if (paused)
+        put(Text4, Text4::Paused);
     if (cherPicNo < CherokeeFirstPicture)
         speakId = FirstNameId;
     Label7.enabled = true;

@@ -49,18 +49,13 @@ void frmDUseFlash::cDoPrint()
     if (cherPicNo == PastLastPicture)
         restartCherokeeCycle();
 
-    // After PAUSE manual stepping goes on from where the timer stopped. The right button shows
-    // the name of the picture on the card and leaves the picture where it is; the mark of PAUSE
-    // then waits for the next card drawn.
-    const bool paused = num(Text4) == Text4::Paused;
-    if (!(paused && num(Text7) == Text7::RightButton)) {
-        if (paused) {
-            cherPicNo = cherPicNo + tickNo;
-            put(Text17, num(Text17) + tickNo);
-            wordNo = wordNo + tickNo;
-        }
-        put(Text4, Text4::None);
+    // After PAUSE manual stepping goes on from where the timer stopped.
+    if (num(Text4) == Text4::Paused) {
+        cherPicNo = cherPicNo + tickNo;
+        put(Text17, num(Text17) + tickNo);
+        wordNo = wordNo + tickNo;
     }
+    put(Text4, Text4::None);
 
     if (cherPicNo >= PastLastPicture)
         cherPicNo = FirstPicture;

@@ -44,10 +44,13 @@ void frmDUseFlash::rDoPrint()
 
     showCardAt(RussianCards);
 
+    // The languages come from the registers: before the first NEXT WORD the copies NEXT WORD
+    // takes of them are still 0, and TAB and the right button may already put a picture up.
+    const double speakCode = num(Text1);
     if (!showTranslation) {
         Label7.visible = false;
-    } else if (learnLangV == Russian && hasPictureWords(speakLangV)) {
-        speakId = picNo + translationOffset(speakLangV);
+    } else if (num(Text2) == Russian && hasPictureWords(speakCode)) {
+        speakId = picNo + translationOffset(int(speakCode));
         Label7.setCaption(text(speakId));
     }
 

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, as `cmake --install` or the Debian package would, and
 # checks the installed program: --version (with and without Qt's own options), that from its
-# bin/ folder the data folder is ../share/cardtrainer with the files the program reads, and the
-# launcher, AppStream file and icons as installed.
+# bin/ folder the data folder is ../share/cardtrainer with the files the program reads (also with
+# a plain file named data beside the program), and the launcher, AppStream file and icons as
+# installed.
 # Usage: install_check.sh BUILD_DIR DATA_DIR_PROBE VERSION
 set -euo pipefail
 build=$1 probe=$2 version=$3
@@ -22,7 +23,11 @@ answer=$("$prefix/bin/cardtrainer" -platform offscreen --version 2>/dev/null)
 cp "$probe" "$prefix/bin/"
 found=$("$prefix/bin/$(basename "$probe")") || fail "the installed layout gives no data folder"
 [ "$found" = "$(realpath "$prefix/share/cardtrainer")" ] || fail "data folder '$found', not $prefix/share/cardtrainer"
-rm "$prefix/bin/$(basename "$probe")"
+# A plain file named data beside the program is no data folder: the installed one is still found.
+touch "$prefix/bin/data"
+found=$("$prefix/bin/$(basename "$probe")") || fail "a file bin/data hides the installed data folder"
+[ "$found" = "$(realpath "$prefix/share/cardtrainer")" ] || fail "with a file bin/data the data folder is '$found'"
+rm "$prefix/bin/data" "$prefix/bin/$(basename "$probe")"
 
 for f in applications/cardtrainer.desktop metainfo/io.github.cardtrainer.cardtrainer.metainfo.xml \
          icons/hicolor/scalable/apps/cardtrainer.svg icons/hicolor/48x48/apps/cardtrainer.png icons/hicolor/256x256/apps/cardtrainer.png; do

@@ -62,6 +62,20 @@ Shown shownOn(CardSession &run)
     return s;
 }
 
+// A picture list step leaves the picture shown in Text22, the id of that picture's own word in the
+// spoken list in Text18, shown or not, and the id after it in Text19, where the next step reads on.
+void expectPictureRegisters(const frmDUseFlash &w)
+{
+    const double learn = frmDUseFlash::num(w.Text2);
+    if (learn != 5 && learn != 6)
+        return;
+    const int picture = Integer(frmDUseFlash::num(w.Text22));
+    EXPECT_EQ(w.Picture1.file(), learn == 5 ? russianFile(picture) : cherokeeFile(picture)) << "Text22 " << w.Text22.text;
+    const int own = Integer(frmDUseFlash::num(w.Text3) + picture - frmDUseFlash::num(w.Text8));
+    EXPECT_EQ(w.Text18.text, std::to_string(own)) << "the word of picture " << picture;
+    EXPECT_EQ(w.Text19.text, std::to_string(own + 1)) << "the word after that of picture " << picture;
+}
+
 struct ListCase {
     const char *name;
     const char *speak;
@@ -90,9 +104,15 @@ const std::vector<ListCase> ListCases = {
     {"russian_picture4_count3", "English", "Russian", true, 4, "3",
         {{russianFile(5), "WHY"}, {russianFile(6), "HOW"}, {russianFile(7), "IF"}, {russianFile(5), "WHY"}, {russianFile(6), "HOW"}, {russianFile(7), "IF"}},
         true},
+    {"russian_picture4_count3_translation_hidden", "English", "Russian", false, 4, "3",
+        {{russianFile(5), std::nullopt}, {russianFile(6), std::nullopt}, {russianFile(7), std::nullopt}, {russianFile(5), std::nullopt}}, true},
+    {"russian_french_speaker_picture4_count3", "French", "Russian", true, 4, "3",
+        {{russianFile(5), "POURQUOI"}, {russianFile(6), "COMMENT"}, {russianFile(7), "SI"}, {russianFile(5), "POURQUOI"}}, true},
     {"russian_picture8_count3_too_long", "English", "Russian", true, 8, "3", {{russianFile(9), "ELSE", true}}, false},
     {"cherokee_picture14_count3", "Cherokee", "Cherokee", true, 4, "3",
         {{cherokeeFile(15), "La / HLa"}, {cherokeeFile(16), "Ma"}, {cherokeeFile(17), "Na"}, {cherokeeFile(14), "Ha"}, {cherokeeFile(15), "La / HLa"}}, true},
+    {"cherokee_picture14_count3_translation_hidden", "Cherokee", "Cherokee", false, 4, "3",
+        {{cherokeeFile(15), std::nullopt}, {cherokeeFile(16), std::nullopt}, {cherokeeFile(17), std::nullopt}, {cherokeeFile(14), std::nullopt}}, true},
     // The length check lets this list reach 23, which names no picture: it starts over there.
     {"cherokee_picture20_count3_reaching_23", "Cherokee", "Cherokee", true, 10, "3",
         {{cherokeeFile(21), "S"}, {cherokeeFile(22), "Sa"}, {cherokeeFile(20), "Qua"}, {cherokeeFile(21), "S"}, {cherokeeFile(22), "Sa"},
@@ -120,6 +140,7 @@ TEST_P(ListSequence, ShowsTheListWordsInOrder)
         else
             run.listStep();
         EXPECT_EQ(shownOn(run), row.clicks[i]);
+        expectPictureRegisters(run.w());
         EXPECT_EQ(run.w().cmdListn.caption, "Next Word");
         EXPECT_EQ(run.w().cmdListn.toolTip, "Click Here for next List Word");
     }

@@ -142,7 +142,9 @@ CardWord wordOnCard(const frmDUseFlash &card, int learnCode)
 }
 
 // A card that shows a word shows one of the learned language's twelve, and a translation shown
-// is that word's own in the language the user speaks (with no word shown, a word of that list).
+// is that word's own in the language the user speaks (with no word shown, a word of that list);
+// the translation label of a card that shows a word is never shown empty (the window opens with
+// both labels shown empty, before any word).
 std::optional<Fault> checkPair(const frmDUseFlash &card)
 {
     const int learnCode = Integer(frmDUseFlash::num(card.Text2));
@@ -154,10 +156,15 @@ std::optional<Fault> checkPair(const frmDUseFlash &card)
     // A picture card has no word label of its own.
     if ((learnCode == Russian || learnCode == Cherokee) && card.Label1.visible && !card.Label1.caption().empty())
         return Fault {"pair", "the picture card shows the word " + shown(card.Label1.caption())};
-    if (!card.Label7.visible || card.Label7.caption().empty())
+    if (!card.Label7.visible)
         return std::nullopt;
-    const int speakFirst = Integer(frmDUseFlash::num(card.Text3));
     const std::string &translation = card.Label7.caption();
+    if (translation.empty()) {
+        if (word.shown)
+            return Fault {"pair", shown(word.what) + " has its translation shown empty"};
+        return std::nullopt;
+    }
+    const int speakFirst = Integer(frmDUseFlash::num(card.Text3));
     if (word.place) {
         const std::string_view own = catalogueText(speakFirst + *word.place);
         if (translation != own)

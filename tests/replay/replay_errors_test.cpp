@@ -4,10 +4,12 @@
 #include "support/rows.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -58,6 +60,11 @@ const ErrorCase ErrorCases[] = {
     {"set_variable_below_range", "ok\nset wordNo -32769\ndump\n", "line 2: bad number -32769: set wordNo -32769\n"},
     {"set_variable_many_digits", "ok\nset wordNo 99999999999999999999999999\ndump\n", "line 2: bad number 99999999999999999999999999: "},
     {"set_variable_empty", "ok\nset wordNo\ndump\n", "line 2: bad number : set wordNo\n"},
+    {"set_variable_plus_then_minus", "ok\nset wordNo +-5\ndump\n", "line 2: bad number +-5: set wordNo +-5\n"},
+    {"set_variable_two_plus_signs", "ok\nset wordNo ++5\ndump\n", "line 2: bad number ++5: set wordNo ++5\n"},
+    {"set_variable_two_minus_signs", "ok\nset wordNo --5\ndump\n", "line 2: bad number --5: set wordNo --5\n"},
+    {"set_variable_minus_then_plus", "ok\nset wordNo -+5\ndump\n", "line 2: bad number -+5: set wordNo -+5\n"},
+    {"slider_plus_then_minus", "ok\nslider +-0\ndump\n", "line 2: bad number +-0: slider +-0\n"},
     {"set_unknown_register", "ok\nset Text23 5\ndump\n", "line 2: unknown register or variable Text23: set Text23 5\n"},
     {"set_before_ok_still_checked", "set nothing 5\ndump\n", "line 1: unknown register or variable nothing: set nothing 5\n"},
     {"call_unknown_routine", "ok\ncall Print\ndump\n", "line 2: unknown routine Print: call Print\n"},
@@ -70,6 +77,16 @@ const ErrorCase ErrorCases[] = {
         "line 1: unknown command: \\xff\\xfe\\xe2\\x82bogus \\xc3\n"},
     {"line_longer_than_a_mebibyte", "speak " + std::string(2 << 20, 'a') + "\ndump\n", "line 1: longer than 1048576 bytes: speak aaa"},
 };
+
+// One sign, plus or minus, may stand before the digits.
+TEST(ReplayNumber, takes_one_sign_before_the_digits)
+{
+    for (const auto &[written, value] : {std::pair {"+5", 5}, std::pair {"-5", -5}, std::pair {"5", 5}}) {
+        const Outcome run = replay(std::string("ok\nset wordNo ") + written + "\ndump\n");
+        EXPECT_EQ(run.status, ct::ReplayOk) << written << ": " << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["frmDUseFlash"]["vars"]["wordNo"], value) << written;
+    }
+}
 
 class ReplayError : public testing::TestWithParam<ErrorCase>
 {
