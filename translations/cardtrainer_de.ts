@@ -168,6 +168,42 @@ Versuchte Ordner:
         <source>symbolic links in a loop</source>
         <translation>symbolische Verknüpfungen im Kreis</translation>
     </message>
+    <message>
+        <source>the page is larger than 1 MB; only its beginning is shown</source>
+        <translation>die Seite ist größer als 1 MB; nur ihr Anfang wird angezeigt</translation>
+    </message>
+    <message>
+        <source>not an RTF page</source>
+        <translation>keine RTF-Seite</translation>
+    </message>
+    <message>
+        <source>the page is empty</source>
+        <translation>die Seite ist leer</translation>
+    </message>
+    <message>
+        <source>the page ends before its last group is closed</source>
+        <translation>die Seite endet, bevor ihre letzte Gruppe geschlossen ist</translation>
+    </message>
+    <message>
+        <source>groups are nested too deeply; the deepest ones were left out</source>
+        <translation>Gruppen sind zu tief verschachtelt; die tiefsten wurden ausgelassen</translation>
+    </message>
+    <message>
+        <source>the page has text after its end</source>
+        <translation>die Seite hat Text nach ihrem Ende</translation>
+    </message>
+    <message>
+        <source>binary data runs past the end of the page</source>
+        <translation>Binärdaten reichen über das Ende der Seite hinaus</translation>
+    </message>
+    <message>
+        <source>the page is too long; only its beginning is shown</source>
+        <translation>die Seite ist zu lang; nur ihr Anfang wird angezeigt</translation>
+    </message>
+    <message>
+        <source>a list label is too long; only its beginning is shown</source>
+        <translation>ein Listenzeichen ist zu lang; nur sein Anfang wird angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>HelpPage</name>

@@ -166,6 +166,42 @@ Carpetas probadas:
         <source>symbolic links in a loop</source>
         <translation>enlaces simbólicos en bucle</translation>
     </message>
+    <message>
+        <source>the page is larger than 1 MB; only its beginning is shown</source>
+        <translation>la página ocupa más de 1 MB; solo se muestra su comienzo</translation>
+    </message>
+    <message>
+        <source>not an RTF page</source>
+        <translation>no es una página RTF</translation>
+    </message>
+    <message>
+        <source>the page is empty</source>
+        <translation>la página está vacía</translation>
+    </message>
+    <message>
+        <source>the page ends before its last group is closed</source>
+        <translation>la página termina antes de cerrarse su último grupo</translation>
+    </message>
+    <message>
+        <source>groups are nested too deeply; the deepest ones were left out</source>
+        <translation>los grupos están anidados demasiado; se omitieron los más profundos</translation>
+    </message>
+    <message>
+        <source>the page has text after its end</source>
+        <translation>la página tiene texto después de su final</translation>
+    </message>
+    <message>
+        <source>binary data runs past the end of the page</source>
+        <translation>los datos binarios pasan del final de la página</translation>
+    </message>
+    <message>
+        <source>the page is too long; only its beginning is shown</source>
+        <translation>la página es demasiado larga; solo se muestra su comienzo</translation>
+    </message>
+    <message>
+        <source>a list label is too long; only its beginning is shown</source>
+        <translation>una etiqueta de lista es demasiado larga; solo se muestra su comienzo</translation>
+    </message>
 </context>
 <context>
     <name>HelpPage</name>

@@ -166,6 +166,42 @@ Dossiers essayés :
         <source>symbolic links in a loop</source>
         <translation>liens symboliques en boucle</translation>
     </message>
+    <message>
+        <source>the page is larger than 1 MB; only its beginning is shown</source>
+        <translation>la page dépasse 1 Mo ; seul son début est affiché</translation>
+    </message>
+    <message>
+        <source>not an RTF page</source>
+        <translation>pas une page RTF</translation>
+    </message>
+    <message>
+        <source>the page is empty</source>
+        <translation>la page est vide</translation>
+    </message>
+    <message>
+        <source>the page ends before its last group is closed</source>
+        <translation>la page se termine avant la fermeture de son dernier groupe</translation>
+    </message>
+    <message>
+        <source>groups are nested too deeply; the deepest ones were left out</source>
+        <translation>les groupes sont imbriqués trop profondément ; les plus profonds ont été omis</translation>
+    </message>
+    <message>
+        <source>the page has text after its end</source>
+        <translation>la page a du texte après sa fin</translation>
+    </message>
+    <message>
+        <source>binary data runs past the end of the page</source>
+        <translation>des données binaires dépassent la fin de la page</translation>
+    </message>
+    <message>
+        <source>the page is too long; only its beginning is shown</source>
+        <translation>la page est trop longue ; seul son début est affiché</translation>
+    </message>
+    <message>
+        <source>a list label is too long; only its beginning is shown</source>
+        <translation>une étiquette de liste est trop longue ; seul son début est affiché</translation>
+    </message>
 </context>
 <context>
     <name>HelpPage</name>

@@ -166,6 +166,42 @@ Cartelle provate:
         <source>symbolic links in a loop</source>
         <translation>collegamenti simbolici in un ciclo</translation>
     </message>
+    <message>
+        <source>the page is larger than 1 MB; only its beginning is shown</source>
+        <translation>la pagina supera 1 MB; se ne mostra solo l&apos;inizio</translation>
+    </message>
+    <message>
+        <source>not an RTF page</source>
+        <translation>non è una pagina RTF</translation>
+    </message>
+    <message>
+        <source>the page is empty</source>
+        <translation>la pagina è vuota</translation>
+    </message>
+    <message>
+        <source>the page ends before its last group is closed</source>
+        <translation>la pagina finisce prima che il suo ultimo gruppo sia chiuso</translation>
+    </message>
+    <message>
+        <source>groups are nested too deeply; the deepest ones were left out</source>
+        <translation>i gruppi sono annidati troppo in profondità; i più interni sono stati tralasciati</translation>
+    </message>
+    <message>
+        <source>the page has text after its end</source>
+        <translation>la pagina ha del testo dopo la sua fine</translation>
+    </message>
+    <message>
+        <source>binary data runs past the end of the page</source>
+        <translation>i dati binari vanno oltre la fine della pagina</translation>
+    </message>
+    <message>
+        <source>the page is too long; only its beginning is shown</source>
+        <translation>la pagina è troppo lunga; se ne mostra solo l&apos;inizio</translation>
+    </message>
+    <message>
+        <source>a list label is too long; only its beginning is shown</source>
+        <translation>un&apos;etichetta di elenco è troppo lunga; se ne mostra solo l&apos;inizio</translation>
+    </message>
 </context>
 <context>
     <name>HelpPage</name>

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
@@ -41,13 +42,18 @@ struct Words {
     const char *pictureNotShown; // the short line in place of a picture
     const char *helpPageSaid; // said as a help page opens
     const char *listEndedSaid; // said as EXIT LIST ends a list
+    const char *helpPageMissing; // the start of the help viewer's message without a data folder
 };
 constexpr Words AllWords[] = {
-    {"en", "Speed", "Ends the program", "The data folder was not found", "Picture not shown", "Help page", "List ended"},
-    {"de", "Tempo", "Beendet das Programm", "Der Datenordner wurde nicht gefunden", "Bild nicht angezeigt", "Hilfeseite", "Liste beendet"},
-    {"es", "Velocidad", "Cierra el programa", "No se encontró la carpeta de datos", "Imagen no mostrada", "Página de ayuda", "Lista terminada"},
-    {"fr", "Vitesse", "Quitte le programme", "Le dossier de données est introuvable", "Image non affichée", "Page d'aide", "Liste terminée"},
-    {"it", "Velocità", "Chiude il programma", "La cartella dei dati non è stata trovata", "Immagine non mostrata", "Pagina di aiuto", "Lista terminata"},
+    {"en", "Speed", "Ends the program", "The data folder was not found", "Picture not shown", "Help page", "List ended", "Help page not found: "},
+    {"de", "Tempo", "Beendet das Programm", "Der Datenordner wurde nicht gefunden", "Bild nicht angezeigt", "Hilfeseite", "Liste beendet",
+        "Hilfeseite nicht gefunden: "},
+    {"es", "Velocidad", "Cierra el programa", "No se encontró la carpeta de datos", "Imagen no mostrada", "Página de ayuda", "Lista terminada",
+        "No se encontró la página de ayuda: "},
+    {"fr", "Vitesse", "Quitte le programme", "Le dossier de données est introuvable", "Image non affichée", "Page d'aide", "Liste terminée",
+        "Page d'aide introuvable : "},
+    {"it", "Velocità", "Chiude il programma", "La cartella dei dati non è stata trovata", "Immagine non mostrata", "Pagina di aiuto", "Lista terminata",
+        "Pagina di aiuto non trovata: "},
 };
 
 QString text(std::string_view s)
@@ -189,7 +195,8 @@ void UserLanguageTest::captionsStayAsTheProgramHasThem()
     QCOMPARE(*prompt, QStringLiteral("How Many Words for This List?"));
 }
 
-// Without a data folder: the message box at start-up, and the line in a picture's place.
+// Without a data folder: the message box at start-up, the line in a picture's place and the help
+// viewer's message.
 void UserLanguageTest::messagesComeInTheUsersLanguage()
 {
     const Words &words = sessionWords();
@@ -216,6 +223,12 @@ void UserLanguageTest::messagesComeInTheUsersLanguage()
     QVERIFY(picture);
     QCOMPARE(picture->shortLine(), QString::fromUtf8(words.pictureNotShown));
     QVERIFY2(picture->toolTip().startsWith(QString::fromUtf8(words.pictureNotShown)), qPrintable(picture->toolTip()));
+
+    answerNextInputBox(this, QStringLiteral("P"));
+    QVERIFY(frontEnd.dispatch([&card] { card.click(card.cmdOpenItem); }));
+    auto *viewer = cardWindow->findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY2(viewer->toPlainText().startsWith(QString::fromUtf8(words.helpPageMissing)), qPrintable(viewer->toPlainText()));
 }
 
 // The end of a list and a help page that opens are said in the user's language; the card's words
