@@ -276,7 +276,7 @@ Versuchte Ordner:
     </message>
     <message>
         <source>Shows the previous word (Left arrow key)</source>
-        <translation>Zeigt das vorige Wort (Taste Pfeil links)</translation>
+        <translation>Zeigt das vorige Wort (Pfeiltaste links)</translation>
     </message>
     <message>
         <source>Skips ahead in the list and shows the position while held</source>
@@ -284,7 +284,7 @@ Versuchte Ordner:
     </message>
     <message>
         <source>Shows the next word (Right arrow key); hold the right mouse button or the Down arrow key to see its translation</source>
-        <translation>Zeigt das nächste Wort (Taste Pfeil rechts); halten Sie die rechte Maustaste oder die Taste Pfeil unten, um seine Übersetzung zu sehen</translation>
+        <translation>Zeigt das nächste Wort (Pfeiltaste rechts); halten Sie die rechte Maustaste oder die Pfeiltaste unten, um seine Übersetzung zu sehen</translation>
     </message>
     <message>
         <source>Card options</source>
@@ -368,7 +368,7 @@ Versuchte Ordner:
     </message>
     <message>
         <source>The word in the language you speak; hold the right mouse button or the Down arrow key on NEXT WORD to see it</source>
-        <translation>Das Wort in der Sprache, die Sie sprechen; halten Sie die rechte Maustaste oder die Taste Pfeil unten auf NEXT WORD, um es zu sehen</translation>
+        <translation>Das Wort in der Sprache, die Sie sprechen; halten Sie die rechte Maustaste oder die Pfeiltaste unten auf NEXT WORD, um es zu sehen</translation>
     </message>
     <message>
         <source>Word picture</source>

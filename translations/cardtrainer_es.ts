@@ -274,7 +274,7 @@ Carpetas probadas:
     </message>
     <message>
         <source>Shows the previous word (Left arrow key)</source>
-        <translation>Muestra la palabra anterior (tecla Flecha izquierda)</translation>
+        <translation>Muestra la palabra anterior (tecla de flecha izquierda)</translation>
     </message>
     <message>
         <source>Skips ahead in the list and shows the position while held</source>
@@ -282,7 +282,7 @@ Carpetas probadas:
     </message>
     <message>
         <source>Shows the next word (Right arrow key); hold the right mouse button or the Down arrow key to see its translation</source>
-        <translation>Muestra la palabra siguiente (tecla Flecha derecha); mantenga pulsado el botón derecho del ratón o la tecla Flecha abajo para ver su traducción</translation>
+        <translation>Muestra la palabra siguiente (tecla de flecha derecha); mantenga pulsado el botón derecho del ratón o la tecla de flecha abajo para ver su traducción</translation>
     </message>
     <message>
         <source>Card options</source>
@@ -366,7 +366,7 @@ Carpetas probadas:
     </message>
     <message>
         <source>The word in the language you speak; hold the right mouse button or the Down arrow key on NEXT WORD to see it</source>
-        <translation>La palabra en el idioma que habla; mantenga pulsado el botón derecho del ratón o la tecla Flecha abajo en NEXT WORD para verla</translation>
+        <translation>La palabra en el idioma que habla; mantenga pulsado el botón derecho del ratón o la tecla de flecha abajo en NEXT WORD para verla</translation>
     </message>
     <message>
         <source>Word picture</source>

@@ -274,7 +274,7 @@ Dossiers essayés :
     </message>
     <message>
         <source>Shows the previous word (Left arrow key)</source>
-        <translation>Affiche le mot précédent (touche Flèche gauche)</translation>
+        <translation>Affiche le mot précédent (touche flèche gauche)</translation>
     </message>
     <message>
         <source>Skips ahead in the list and shows the position while held</source>
@@ -282,7 +282,7 @@ Dossiers essayés :
     </message>
     <message>
         <source>Shows the next word (Right arrow key); hold the right mouse button or the Down arrow key to see its translation</source>
-        <translation>Affiche le mot suivant (touche Flèche droite) ; tenez le bouton droit de la souris ou la touche Flèche bas pour voir sa traduction</translation>
+        <translation>Affiche le mot suivant (touche flèche droite) ; tenez le bouton droit de la souris ou la touche flèche bas pour voir sa traduction</translation>
     </message>
     <message>
         <source>Card options</source>
@@ -366,7 +366,7 @@ Dossiers essayés :
     </message>
     <message>
         <source>The word in the language you speak; hold the right mouse button or the Down arrow key on NEXT WORD to see it</source>
-        <translation>Le mot dans la langue que vous parlez ; tenez le bouton droit de la souris ou la touche Flèche bas sur NEXT WORD pour le voir</translation>
+        <translation>Le mot dans la langue que vous parlez ; tenez le bouton droit de la souris ou la touche flèche bas sur NEXT WORD pour le voir</translation>
     </message>
     <message>
         <source>Word picture</source>

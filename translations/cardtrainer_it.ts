@@ -274,7 +274,7 @@ Cartelle provate:
     </message>
     <message>
         <source>Shows the previous word (Left arrow key)</source>
-        <translation>Mostra la parola precedente (tasto Freccia sinistra)</translation>
+        <translation>Mostra la parola precedente (tasto freccia sinistra)</translation>
     </message>
     <message>
         <source>Skips ahead in the list and shows the position while held</source>
@@ -282,7 +282,7 @@ Cartelle provate:
     </message>
     <message>
         <source>Shows the next word (Right arrow key); hold the right mouse button or the Down arrow key to see its translation</source>
-        <translation>Mostra la parola successiva (tasto Freccia destra); tenere premuto il tasto destro del mouse o il tasto Freccia giù per vederne la traduzione</translation>
+        <translation>Mostra la parola successiva (tasto freccia destra); tenere premuto il tasto destro del mouse o il tasto freccia giù per vederne la traduzione</translation>
     </message>
     <message>
         <source>Card options</source>
@@ -366,7 +366,7 @@ Cartelle provate:
     </message>
     <message>
         <source>The word in the language you speak; hold the right mouse button or the Down arrow key on NEXT WORD to see it</source>
-        <translation>La parola nella lingua che si parla; tenere premuto il tasto destro del mouse o il tasto Freccia giù su NEXT WORD per vederla</translation>
+        <translation>La parola nella lingua che si parla; tenere premuto il tasto destro del mouse o il tasto freccia giù su NEXT WORD per vederla</translation>
     </message>
     <message>
         <source>Word picture</source>
