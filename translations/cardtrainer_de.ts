@@ -60,17 +60,6 @@
         <translation>Tastatur im Kartenfenster:</translation>
     </message>
     <message>
-        <source>A key works only while its button is enabled and shown. While the speed slider
-or an open help page has the focus, the arrow keys move it instead. A help page
-that opens takes the focus; Esc puts it away.
-</source>
-        <translation>Eine Taste wirkt nur, solange ihre Schaltfläche aktiv und sichtbar ist. Hat der
-Geschwindigkeitsregler oder eine geöffnete Hilfeseite den Fokus, bewegen die
-Pfeiltasten stattdessen diese. Eine Hilfeseite erhält beim Öffnen den Fokus;
-Esc schließt sie.
-</translation>
-    </message>
-    <message>
         <source>Data folder:</source>
         <translation>Datenordner:</translation>
     </message>
@@ -111,6 +100,24 @@ TIMER wechselt die Karten von selbst im Tempo des Schiebereglers, und HELP
     <message>
         <source>unexpected argument &apos;%1&apos;; see --help</source>
         <translation>unerwartetes Argument &apos;%1&apos;; siehe --help</translation>
+    </message>
+    <message>
+        <source>NEXT WORD; in a practice list where NEXT WORD is disabled,
+the list&apos;s Next Word</source>
+        <translation>NEXT WORD; in einer Übungsliste, in der NEXT WORD gesperrt ist,
+das Next Word der Liste</translation>
+    </message>
+    <message>
+        <source>A key works only while its button is enabled and shown. While the speed slider
+or an open help page has the focus, the arrow keys move it instead; elsewhere
+they never move the focus. A help page
+that opens takes the focus; Esc puts it away.
+</source>
+        <translation>Eine Taste wirkt nur, solange ihre Schaltfläche aktiv und sichtbar ist. Hat der
+Geschwindigkeitsregler oder eine geöffnete Hilfeseite den Fokus, bewegen die
+Pfeiltasten stattdessen diese; sonst bewegen sie nie den Fokus. Eine
+Hilfeseite erhält beim Öffnen den Fokus; Esc schließt sie.
+</translation>
     </message>
 </context>
 <context>
@@ -203,6 +210,10 @@ Versuchte Ordner:
     <message>
         <source>a list label is too long; only its beginning is shown</source>
         <translation>ein Listenzeichen ist zu lang; nur sein Anfang wird angezeigt</translation>
+    </message>
+    <message>
+        <source>there is no data folder</source>
+        <translation>es gibt keinen Datenordner</translation>
     </message>
 </context>
 <context>
@@ -433,6 +444,10 @@ Versuchte Ordner:
         <source>cannot show picture %1: %2</source>
         <translation>Bild %1 kann nicht angezeigt werden: %2</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
 </context>
 <context>
     <name>ct::CardView</name>
@@ -443,6 +458,34 @@ Versuchte Ordner:
     <message>
         <source>Help page</source>
         <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>Flashing paused</source>
+        <translation>Wechsel angehalten</translation>
+    </message>
+    <message>
+        <source>Flashing, %1</source>
+        <translation>Wechsel, %1</translation>
+    </message>
+    <message>
+        <source>every 1 second</source>
+        <translation>jede Sekunde</translation>
+    </message>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>alle %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; moving it starts the flashing</source>
+        <translation>Wie schnell die Karten von selbst wechseln; wird er bewegt, beginnt der Wechsel</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves, now %1</source>
+        <translation>Wie schnell die Karten von selbst wechseln, jetzt %1</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; TIMER starts the flashing</source>
+        <translation>Wie schnell die Karten von selbst wechseln; TIMER startet den Wechsel</translation>
     </message>
 </context>
 <context>

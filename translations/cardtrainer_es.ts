@@ -60,16 +60,6 @@
         <translation>Teclado de la ventana de tarjetas:</translation>
     </message>
     <message>
-        <source>A key works only while its button is enabled and shown. While the speed slider
-or an open help page has the focus, the arrow keys move it instead. A help page
-that opens takes the focus; Esc puts it away.
-</source>
-        <translation>Una tecla solo funciona mientras su botón está activo y visible. Cuando el
-control de velocidad o una página de ayuda abierta tiene el foco, las flechas
-lo mueven a él. Una página de ayuda que se abre recibe el foco; Esc la cierra.
-</translation>
-    </message>
-    <message>
         <source>Data folder:</source>
         <translation>Carpeta de datos:</translation>
     </message>
@@ -109,6 +99,24 @@ velocidad del control deslizante, y HELP abre las páginas de ayuda.</translatio
     <message>
         <source>unexpected argument &apos;%1&apos;; see --help</source>
         <translation>argumento inesperado &apos;%1&apos;; consulte --help</translation>
+    </message>
+    <message>
+        <source>NEXT WORD; in a practice list where NEXT WORD is disabled,
+the list&apos;s Next Word</source>
+        <translation>NEXT WORD; en una lista de práctica en la que NEXT WORD está desactivado,
+el Next Word de la lista</translation>
+    </message>
+    <message>
+        <source>A key works only while its button is enabled and shown. While the speed slider
+or an open help page has the focus, the arrow keys move it instead; elsewhere
+they never move the focus. A help page
+that opens takes the focus; Esc puts it away.
+</source>
+        <translation>Una tecla solo funciona mientras su botón está activo y visible. Cuando el
+control de velocidad o una página de ayuda abierta tiene el foco, las flechas
+lo mueven a él; en otro caso nunca mueven el foco. Una página de ayuda que se
+abre recibe el foco; Esc la cierra.
+</translation>
     </message>
 </context>
 <context>
@@ -201,6 +209,10 @@ Carpetas probadas:
     <message>
         <source>a list label is too long; only its beginning is shown</source>
         <translation>una etiqueta de lista es demasiado larga; solo se muestra su comienzo</translation>
+    </message>
+    <message>
+        <source>there is no data folder</source>
+        <translation>no hay carpeta de datos</translation>
     </message>
 </context>
 <context>
@@ -431,6 +443,10 @@ Carpetas probadas:
         <source>cannot show picture %1: %2</source>
         <translation>no se puede mostrar la imagen %1: %2</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
 </context>
 <context>
     <name>ct::CardView</name>
@@ -441,6 +457,34 @@ Carpetas probadas:
     <message>
         <source>Help page</source>
         <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>Flashing paused</source>
+        <translation>Pase en pausa</translation>
+    </message>
+    <message>
+        <source>Flashing, %1</source>
+        <translation>Pase, %1</translation>
+    </message>
+    <message>
+        <source>every 1 second</source>
+        <translation>cada segundo</translation>
+    </message>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>cada %1 segundos</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; moving it starts the flashing</source>
+        <translation>Lo rápido que pasan solas las tarjetas; al moverlo empieza el pase</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves, now %1</source>
+        <translation>Lo rápido que pasan solas las tarjetas, ahora %1</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; TIMER starts the flashing</source>
+        <translation>Lo rápido que pasan solas las tarjetas; TIMER empieza el pase</translation>
     </message>
 </context>
 <context>

@@ -60,16 +60,6 @@
         <translation>Le clavier dans la fenêtre des cartes :</translation>
     </message>
     <message>
-        <source>A key works only while its button is enabled and shown. While the speed slider
-or an open help page has the focus, the arrow keys move it instead. A help page
-that opens takes the focus; Esc puts it away.
-</source>
-        <translation>Une touche n&apos;agit que si son bouton est actif et visible. Quand le curseur de
-vitesse ou une page d&apos;aide ouverte a le focus, les flèches le déplacent à la
-place. Une page d&apos;aide qui s&apos;ouvre prend le focus ; Échap la ferme.
-</translation>
-    </message>
-    <message>
         <source>Data folder:</source>
         <translation>Dossier de données :</translation>
     </message>
@@ -109,6 +99,24 @@ les cartes tout seul à la vitesse du curseur, et HELP ouvre les pages d&apos;ai
     <message>
         <source>unexpected argument &apos;%1&apos;; see --help</source>
         <translation>argument inattendu &apos;%1&apos; ; voir --help</translation>
+    </message>
+    <message>
+        <source>NEXT WORD; in a practice list where NEXT WORD is disabled,
+the list&apos;s Next Word</source>
+        <translation>NEXT WORD ; dans une liste d&apos;exercice où NEXT WORD est désactivé,
+le Next Word de la liste</translation>
+    </message>
+    <message>
+        <source>A key works only while its button is enabled and shown. While the speed slider
+or an open help page has the focus, the arrow keys move it instead; elsewhere
+they never move the focus. A help page
+that opens takes the focus; Esc puts it away.
+</source>
+        <translation>Une touche n&apos;agit que si son bouton est actif et visible. Quand le curseur de
+vitesse ou une page d&apos;aide ouverte a le focus, les flèches le déplacent à la
+place ; ailleurs, elles ne déplacent jamais le focus. Une page d&apos;aide qui
+s&apos;ouvre prend le focus ; Échap la ferme.
+</translation>
     </message>
 </context>
 <context>
@@ -201,6 +209,10 @@ Dossiers essayés :
     <message>
         <source>a list label is too long; only its beginning is shown</source>
         <translation>une étiquette de liste est trop longue ; seul son début est affiché</translation>
+    </message>
+    <message>
+        <source>there is no data folder</source>
+        <translation>il n&apos;y a pas de dossier de données</translation>
     </message>
 </context>
 <context>
@@ -431,6 +443,10 @@ Dossiers essayés :
         <source>cannot show picture %1: %2</source>
         <translation>impossible d&apos;afficher l&apos;image %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
 </context>
 <context>
     <name>ct::CardView</name>
@@ -441,6 +457,34 @@ Dossiers essayés :
     <message>
         <source>Help page</source>
         <translation>Page d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Flashing paused</source>
+        <translation>Défilement en pause</translation>
+    </message>
+    <message>
+        <source>Flashing, %1</source>
+        <translation>Défilement, %1</translation>
+    </message>
+    <message>
+        <source>every 1 second</source>
+        <translation>chaque seconde</translation>
+    </message>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>toutes les %1 secondes</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; moving it starts the flashing</source>
+        <translation>La vitesse à laquelle les cartes défilent seules ; le déplacer lance le défilement</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves, now %1</source>
+        <translation>La vitesse à laquelle les cartes défilent seules, en ce moment %1</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; TIMER starts the flashing</source>
+        <translation>La vitesse à laquelle les cartes défilent seules ; TIMER lance le défilement</translation>
     </message>
 </context>
 <context>

@@ -60,16 +60,6 @@
         <translation>La tastiera nella finestra delle schede:</translation>
     </message>
     <message>
-        <source>A key works only while its button is enabled and shown. While the speed slider
-or an open help page has the focus, the arrow keys move it instead. A help page
-that opens takes the focus; Esc puts it away.
-</source>
-        <translation>Un tasto funziona solo finché il suo pulsante è attivo e visibile. Quando il
-cursore della velocità o una pagina di aiuto aperta ha il focus, le frecce
-muovono quello. Una pagina di aiuto che si apre prende il focus; Esc la chiude.
-</translation>
-    </message>
-    <message>
         <source>Data folder:</source>
         <translation>Cartella dei dati:</translation>
     </message>
@@ -109,6 +99,24 @@ velocità del cursore, e HELP apre le pagine di aiuto.</translation>
     <message>
         <source>unexpected argument &apos;%1&apos;; see --help</source>
         <translation>argomento inatteso &apos;%1&apos;; vedere --help</translation>
+    </message>
+    <message>
+        <source>NEXT WORD; in a practice list where NEXT WORD is disabled,
+the list&apos;s Next Word</source>
+        <translation>NEXT WORD; in una lista di esercizio in cui NEXT WORD è disattivato,
+il Next Word della lista</translation>
+    </message>
+    <message>
+        <source>A key works only while its button is enabled and shown. While the speed slider
+or an open help page has the focus, the arrow keys move it instead; elsewhere
+they never move the focus. A help page
+that opens takes the focus; Esc puts it away.
+</source>
+        <translation>Un tasto funziona solo finché il suo pulsante è attivo e visibile. Quando il
+cursore della velocità o una pagina di aiuto aperta ha il focus, le frecce
+muovono quello; altrimenti non spostano mai il focus. Una pagina di aiuto che
+si apre prende il focus; Esc la chiude.
+</translation>
     </message>
 </context>
 <context>
@@ -201,6 +209,10 @@ Cartelle provate:
     <message>
         <source>a list label is too long; only its beginning is shown</source>
         <translation>un&apos;etichetta di elenco è troppo lunga; se ne mostra solo l&apos;inizio</translation>
+    </message>
+    <message>
+        <source>there is no data folder</source>
+        <translation>non c&apos;è una cartella dei dati</translation>
     </message>
 </context>
 <context>
@@ -431,6 +443,10 @@ Cartelle provate:
         <source>cannot show picture %1: %2</source>
         <translation>impossibile mostrare l&apos;immagine %1: %2</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
 </context>
 <context>
     <name>ct::CardView</name>
@@ -441,6 +457,34 @@ Cartelle provate:
     <message>
         <source>Help page</source>
         <translation>Pagina di aiuto</translation>
+    </message>
+    <message>
+        <source>Flashing paused</source>
+        <translation>Scorrimento in pausa</translation>
+    </message>
+    <message>
+        <source>Flashing, %1</source>
+        <translation>Scorrimento, %1</translation>
+    </message>
+    <message>
+        <source>every 1 second</source>
+        <translation>ogni secondo</translation>
+    </message>
+    <message>
+        <source>every %1 seconds</source>
+        <translation>ogni %1 secondi</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; moving it starts the flashing</source>
+        <translation>Quanto velocemente le schede girano da sole; spostarlo avvia lo scorrimento</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves, now %1</source>
+        <translation>Quanto velocemente le schede girano da sole, ora %1</translation>
+    </message>
+    <message>
+        <source>How fast the cards flip by themselves; TIMER starts the flashing</source>
+        <translation>Quanto velocemente le schede girano da sole; TIMER avvia lo scorrimento</translation>
     </message>
 </context>
 <context>

@@ -4,18 +4,24 @@
 
 #include "cardwindow/card_layout.h"
 #include "cardwindow/frmDUseFlash.h"
+#include "cardwindow/vocabulary.h"
 #include "qt/announcer.h"
 #include "qt/card_palette.h"
 #include "qt/front_end.h"
+#include "qt/key_times.h"
 #include "qt/qt_toolkit.h"
 #include "qt/qt_translations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -36,9 +42,11 @@ namespace
 // follows within this time; a person cannot press a key again this quickly.
 constexpr int RepeatGapMilliseconds = 50;
 // A screen reader that listens to the keys passes each on to the window only after it has seen
-// it, and drops the window system's time on the way: the gaps the window sees then carry the
-// screen reader's delays, which grow on a busy machine, so a release without a time waits
-// longer for its repeat.
+// it: the gaps the window sees then carry the screen reader's delays, which grow on a busy
+// machine, so such a release waits longer for its repeat. Its window system's time, given back
+// by KeyTimes, still tells a repeat from a second keystroke. A release with no time at all can
+// be told from the end of a hold only by the window, so it waits no longer than for a key the
+// window system delivers: a second keystroke is never taken for a repeat.
 constexpr int PassedOnGapMilliseconds = 120;
 
 // Arrow keys, the keys a slider or a scrolled page moves by.
@@ -58,6 +66,8 @@ CardView::CardView(FrontEnd &frontEnd, frmDUseFlash &card) : m_frontEnd(frontEnd
 void CardView::createControls()
 {
     setObjectName(QStringLiteral("frmDUseFlash"));
+    // The focus frame shows from the start, for a user who works by the keyboard alone.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     setFont(qtFont(m_card.window.font));
     setAccessibleDescription(translated(LayoutContext, CardWindowDescription));
     m_widgets.create(*this, m_card, CardLayout);
@@ -65,8 +75,11 @@ void CardView::createControls()
     m_richTextBox1 = m_widgets.of<QTextEdit>(m_card.RichTextBox1);
     m_slider1 = m_widgets.of<QSlider>(m_card.Slider1);
     m_timer1 = m_widgets.of<QTimer>(m_card.Timer1);
+    m_speedName = m_slider1->accessibleName();
+    m_spokenFlashing = flashingNow();
 
     m_announcer = new Announcer(this);
+    new KeyTimes(this);
     m_keyRelease = new QTimer(this);
     m_keyRelease->setObjectName(QStringLiteral("keyRelease"));
     m_keyRelease->setSingleShot(true);
@@ -114,19 +127,23 @@ void CardView::sync()
     syncWindowTitle(*this, m_card.window);
     setBackColor(*this, m_card.window.backColor);
     m_widgets.sync();
+    syncSpeedSlider();
     announceCard();
 
     applyWindowPlace(*this, m_card.window, m_place);
     setVisible(m_card.window.visible);
 }
 
-// The word on the card: the word label's caption, or the text alternative of the word picture.
+// The word on the card: the word label's caption, or the text alternative of the word picture;
+// for a picture that cannot be shown, the line shown in its place after its text alternative.
 QString CardView::shownWord() const
 {
     if (m_card.Label1.visible && !m_card.Label1.caption().empty())
         return QString::fromStdString(m_card.Label1.caption());
     if (m_card.Picture1.visible && m_card.Picture1.loaded())
         return m_picture1->text();
+    if (m_card.Picture1.visible && !m_picture1->shortLine().isEmpty())
+        return m_picture1->text().isEmpty() ? m_picture1->shortLine() : m_picture1->text() + QStringLiteral(", ") + m_picture1->shortLine();
     return {};
 }
 
@@ -150,19 +167,73 @@ void CardView::announceCard()
     m_helpPageShown = helpShown;
     m_helpPageLoads = m_card.RichTextBox1.loadCount();
     if (helpOpened)
-        said << tr("Help page");
+        said << tr("Help page") << helpPageStart();
     const bool newCard = !word.isEmpty() && (word != m_spokenWord || place != m_spokenPlace);
     if (newCard)
         said << word;
     if (!translation.isEmpty() && (translation != m_spokenTranslation || newCard))
         said << translation;
+    const QString position = shown && m_card.Label8.visible ? QString::fromStdString(m_card.Label8.caption()) : QString();
+    if (!position.isEmpty() && (position != m_spokenPosition || newCard))
+        said << position;
+    const Flashing flashing = flashingNow();
+    // The flashing that starts or stops; a timer switched off while nothing flashed changes nothing seen.
+    if (shown && flashing != m_spokenFlashing && (flashing == Flashing::On || m_spokenFlashing == Flashing::On))
+        said << (flashing == Flashing::Paused ? tr("Flashing paused") : tr("Flashing, %1").arg(flashingInterval()));
     m_spokenWord = word;
     m_spokenPlace = place;
     m_spokenTranslation = translation;
+    m_spokenPosition = position;
+    m_spokenFlashing = flashing;
     if (!said.isEmpty())
         m_announcer->announce(said.join(QStringLiteral(", ")));
     if (helpOpened)
         openedHelpPage();
+}
+
+// What the timed flashing does: paused, waiting for the slider to give it an interval, or
+// flipping the cards. After PAUSE or EXIT LIST a timer that NEXT WORD switches on stops at its
+// first tick, and nothing flashes.
+CardView::Flashing CardView::flashingNow() const
+{
+    if (!m_card.Timer1.enabled || frmDUseFlash::num(m_card.Text20) == Text20::Stop)
+        return Flashing::Paused;
+    return m_card.Timer1.interval > 0 ? Flashing::On : Flashing::AwaitingSpeed;
+}
+
+// The slider's interval as a person says it: "every 2 seconds", "every 0.86 seconds" (the
+// decimal point as the user's language writes it); empty before the slider has given one.
+QString CardView::flashingInterval() const
+{
+    const int milliseconds = m_card.Timer1.interval;
+    if (milliseconds <= 0)
+        return {};
+    const QString seconds = QLocale().toString(milliseconds / 1000.0, 'g', 2);
+    return seconds == QStringLiteral("1") ? tr("every 1 second") : tr("every %1 seconds").arg(seconds);
+}
+
+// The speed slider says the interval it gives, and what moving it does now: it starts the
+// flashing only while the timer is on; after PAUSE or EXIT LIST, TIMER starts it.
+void CardView::syncSpeedSlider()
+{
+    const QString interval = flashingInterval();
+    syncAccessibleName(*m_slider1, interval.isEmpty() ? m_speedName : m_speedName + QStringLiteral(", ") + interval);
+    QString description;
+    switch (flashingNow()) {
+    case Flashing::AwaitingSpeed:
+        description = tr("How fast the cards flip by themselves; moving it starts the flashing");
+        break;
+    case Flashing::On:
+        description = tr("How fast the cards flip by themselves, now %1").arg(interval);
+        break;
+    case Flashing::Paused:
+        // A timer that NEXT WORD switched on after PAUSE flashes again once the slider moves.
+        description = m_card.Timer1.enabled ? tr("How fast the cards flip by themselves; moving it starts the flashing")
+                                            : tr("How fast the cards flip by themselves; TIMER starts the flashing");
+        break;
+    }
+    if (m_slider1->accessibleDescription() != description)
+        m_slider1->setAccessibleDescription(description);
 }
 
 void CardView::reportPlace()
@@ -206,10 +277,10 @@ bool CardView::pairedWithRelease(const QKeyEvent &press)
 }
 
 // Each key's release waits on its own, so that keys held together each end their own hold.
-void CardView::awaitRepeat(int key, quint64 timestamp)
+void CardView::awaitRepeat(int key, quint64 timestamp, bool passedOn)
 {
     std::erase_if(m_releases, [key](const PendingRelease &r) { return r.key == key; });
-    const int gap = timestamp != 0 ? RepeatGapMilliseconds : PassedOnGapMilliseconds;
+    const int gap = passedOn && timestamp != 0 ? PassedOnGapMilliseconds : RepeatGapMilliseconds;
     m_releases.push_back({key, timestamp, m_clock.elapsed() + gap});
     if (!m_keyRelease->isActive() || m_keyRelease->remainingTime() > gap)
         m_keyRelease->start(gap);
@@ -253,19 +324,25 @@ bool CardView::letGo(int key)
     return true;
 }
 
-// Right arrow clicks NEXT WORD, Left arrow BACK and F1 HELP, as a keyboard activation; holding
-// Down arrow is holding the right mouse button on NEXT WORD. Each only while its button can be
-// clicked, through the same handlers the mouse reaches. Returns whether the key was used.
+// Right arrow clicks NEXT WORD, in a practice list the list's Next Word where NEXT WORD cannot
+// be clicked; Left arrow BACK and F1 HELP, as a keyboard activation; holding Down arrow is
+// holding the right mouse button on NEXT WORD. Each only while its button can be clicked,
+// through the same handlers the mouse reaches. An arrow key does nothing else: the focus moves
+// by Tab alone. Returns whether the key was used.
 bool CardView::shortcutKey(const QKeyEvent &key, bool press)
 {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
+        return isArrowKey(key.key());
     const CommandButton *button = nullptr;
     switch (key.key()) {
     case Qt::Key_Right:
+        button = !reachable(m_card.cmdNextL) && m_card.cmdListn.caption == "Next Word" ? &m_card.cmdListn : &m_card.cmdNextL;
+        break;
     case Qt::Key_Down:
         button = &m_card.cmdNextL;
         break;
+    case Qt::Key_Up:
+        return true;
     case Qt::Key_Left:
         button = &m_card.cmdBack1;
         break;
@@ -278,13 +355,13 @@ bool CardView::shortcutKey(const QKeyEvent &key, bool press)
     if (!press) {
         // A release waits to see whether it is the first half of a repeat.
         if (!key.isAutoRepeat() && (key.key() != Qt::Key_Down || m_translationKeyHeld))
-            awaitRepeat(key.key(), key.timestamp());
+            awaitRepeat(key.key(), key.timestamp(), !key.spontaneous());
         return key.key() == Qt::Key_Down && m_translationKeyHeld;
     }
     // A held key gives one activation, as a mouse button does.
     const bool repeat = key.isAutoRepeat() || pairedWithRelease(key);
     if (!reachable(*button))
-        return false;
+        return isArrowKey(key.key());
     if (repeat)
         return true;
     if (key.key() == Qt::Key_Down) {
@@ -306,7 +383,7 @@ bool CardView::tabKey(const QKeyEvent &key, bool press)
         return false;
     if (!press) {
         if (!key.isAutoRepeat() && key.key() == m_tabKeyHeld)
-            awaitRepeat(key.key(), key.timestamp());
+            awaitRepeat(key.key(), key.timestamp(), !key.spontaneous());
         return true;
     }
     if (key.isAutoRepeat() || pairedWithRelease(key) || m_tabKeyHeld != 0)
@@ -326,14 +403,51 @@ void CardView::closeHelpPage()
 }
 
 // A help page that opens gets the focus, so that its keys work at once: the arrows move the
-// reading line, the page scrolling with it, Page Up and Page Down a page, Esc puts it away.
+// reading line, the page scrolling with it, Page Up and Page Down a page, Esc puts it away. It is
+// read from its start, which its announcement says.
 void CardView::openedHelpPage()
 {
+    m_richTextBox1->moveCursor(QTextCursor::Start);
+    m_richTextBox1->verticalScrollBar()->setValue(0);
     m_richTextBox1->setFocus(Qt::OtherFocusReason);
+}
+
+// The help page's first paragraph with words in it: its title, or the message that it could not
+// be shown.
+QString CardView::helpPageStart() const
+{
+    for (QTextBlock block = m_richTextBox1->document()->begin(); block.isValid(); block = block.next())
+        if (const QString text = block.text().simplified(); !text.isEmpty())
+            return text;
+    return {};
+}
+
+// The reading line (the caret) is the top line shown: the page scrolls to put it there.
+void CardView::keepReadingLineOnTop()
+{
+    QScrollBar *scroll = m_richTextBox1->verticalScrollBar();
+    const int margin = static_cast<int>(m_richTextBox1->document()->documentMargin());
+    scroll->setValue(scroll->value() + m_richTextBox1->cursorRect().top() - margin);
+}
+
+// Page Down and Page Up scroll the help page by a page and take the reading line to the top line
+// shown, so that the next arrow goes on from the page on the screen.
+void CardView::turnHelpPage(bool down)
+{
+    m_richTextBox1->verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+    const int margin = static_cast<int>(m_richTextBox1->document()->documentMargin());
+    QTextCursor top = m_richTextBox1->cursorForPosition(QPoint(margin, margin));
+    top.movePosition(QTextCursor::StartOfLine);
+    m_richTextBox1->setTextCursor(top);
+    keepReadingLineOnTop();
 }
 
 bool CardView::eventFilter(QObject *watched, QEvent *event)
 {
+    // Qt hides the focus frame after a focus the program gives (a help page that opens, HELP
+    // after Esc); only a click hides it here.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason)
+        setAttribute(Qt::WA_KeyboardFocusChange);
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::KeyRelease) || m_shutDown)
         return QWidget::eventFilter(watched, event);
@@ -346,15 +460,28 @@ bool CardView::eventFilter(QObject *watched, QEvent *event)
         // The line read stays the page's top line, so each arrow scrolls the page by a line.
         if (press && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down)) {
             m_richTextBox1->moveCursor(key.key() == Qt::Key_Down ? QTextCursor::Down : QTextCursor::Up);
-            QScrollBar *scroll = m_richTextBox1->verticalScrollBar();
-            const int margin = static_cast<int>(m_richTextBox1->document()->documentMargin());
-            scroll->setValue(scroll->value() + m_richTextBox1->cursorRect().top() - margin);
+            keepReadingLineOnTop();
+            return true;
+        }
+        if (press && (key.key() == Qt::Key_PageDown || key.key() == Qt::Key_PageUp)) {
+            turnHelpPage(key.key() == Qt::Key_PageDown);
             return true;
         }
     }
     if (watched == m_widgets.of<EventButton>(m_card.cmdTabber) || (!press && m_tabKeyHeld != 0 && key.key() == m_tabKeyHeld))
         if (tabKey(key, press))
             return true;
+    // Return and Enter click the focused button as they go down: a held key clicks it once, also
+    // when a screen reader passes its repeats on unmarked.
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && qobject_cast<EventButton *>(watched)) {
+        if (!press) {
+            if (!key.isAutoRepeat())
+                awaitRepeat(key.key(), key.timestamp(), !key.spontaneous());
+            return false;
+        }
+        if (key.isAutoRepeat() || pairedWithRelease(key))
+            return true;
+    }
     // The slider and the help page keep their arrow keys while they have the focus.
     if (press && isArrowKey(key.key()) && (watched == m_slider1 || watched == m_richTextBox1))
         return false;

@@ -57,13 +57,20 @@ private:
     bool shortcutKey(const QKeyEvent &key, bool press);
     bool tabKey(const QKeyEvent &key, bool press);
     bool pairedWithRelease(const QKeyEvent &press);
-    void awaitRepeat(int key, quint64 timestamp);
+    void awaitRepeat(int key, quint64 timestamp, bool passedOn = false);
     void keysLetGo();
     bool letGo(int key);
     void closeHelpPage();
     void openedHelpPage();
+    QString helpPageStart() const;
+    void keepReadingLineOnTop();
+    void turnHelpPage(bool down);
     void announceCard();
     QString shownWord() const;
+    enum class Flashing { Paused, AwaitingSpeed, On };
+    Flashing flashingNow() const;
+    QString flashingInterval() const;
+    void syncSpeedSlider();
 
     FrontEnd &m_frontEnd;
     frmDUseFlash &m_card;
@@ -88,6 +95,9 @@ private:
     QString m_spokenWord;
     QString m_spokenTranslation;
     QString m_spokenPlace;
+    QString m_spokenPosition;
+    Flashing m_spokenFlashing = Flashing::AwaitingSpeed;
+    QString m_speedName; // the slider's own accessible name
     QString m_listCaption;
     bool m_helpPageShown = false;
     unsigned m_helpPageLoads = 0;

@@ -26,6 +26,8 @@ LanguageView::LanguageView(FrontEnd &frontEnd, Form1 &form1) : m_frontEnd(frontE
 void LanguageView::createControls()
 {
     setObjectName(QStringLiteral("Form1"));
+    // The focus frame shows from the start, for a user who works by the keyboard alone.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     setFont(qtFont(m_form1.window.font));
     setAccessibleDescription(translated(LayoutContext, LanguageWindowDescription));
     m_widgets.create(*this, m_form1, LanguageLayout);
@@ -60,6 +62,9 @@ bool LanguageView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::FocusIn) {
         const bool byMouse = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        // Qt hides the focus frame after a focus the program gives; only a click hides it here.
+        if (!byMouse)
+            setAttribute(Qt::WA_KeyboardFocusChange);
         m_widgets.forEach<QComboBox, ComboBox>([watched, byMouse](QComboBox *combo, const ComboBox &) {
             if (watched == combo || watched == combo->lineEdit()) {
                 combo->lineEdit()->selectAll();

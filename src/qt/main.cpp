@@ -84,6 +84,9 @@ bool asksOnlyToPrint(int argc, char **argv, std::vector<char *> &printArgs)
             i += length;
             continue;
         }
+        // A "--" that ends the options with nothing after it leaves a plain start.
+        if (std::string_view(argv[i]) == "--" && i + 1 == argc)
+            break;
         onlyQt = false;
         printArgs.push_back(argv[i++]);
     }
@@ -220,7 +223,8 @@ struct HelpKey {
     const char *does; // a caption of the window stays as it is
 };
 constexpr HelpKey HelpKeys[] = {
-    {QT_TRANSLATE_NOOP("CommandLine", "Right arrow"), "NEXT WORD"},
+    {QT_TRANSLATE_NOOP("CommandLine", "Right arrow"),
+        QT_TRANSLATE_NOOP("CommandLine", "NEXT WORD; in a practice list where NEXT WORD is disabled,\nthe list's Next Word")},
     {QT_TRANSLATE_NOOP("CommandLine", "Left arrow"), "BACK"},
     {QT_TRANSLATE_NOOP("CommandLine", "Down arrow, held"), QT_TRANSLATE_NOOP("CommandLine", "the translation, as holding the right mouse button on NEXT WORD")},
     {QT_TRANSLATE_NOOP("CommandLine", "F1"), "HELP"},
@@ -237,14 +241,17 @@ QString moreHelp()
     QString help = QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "The card window's keyboard:") + QLatin1Char('\n');
     for (const HelpKey &key : HelpKeys) {
         const QString keys = QCoreApplication::translate("CommandLine", key.keys);
-        const QString does = QCoreApplication::translate("CommandLine", key.does);
+        // What a key does may go on over further lines, which keep to its column.
+        const QString does
+            = QCoreApplication::translate("CommandLine", key.does).replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(HelpKeyWidth + 4, QLatin1Char(' ')));
         const QString column
             = keys.size() <= HelpKeyWidth ? keys.leftJustified(HelpKeyWidth + 2) : keys + QLatin1Char('\n') + QString(HelpKeyWidth + 4, QLatin1Char(' '));
         help += QStringLiteral("  ") + column + does + QLatin1Char('\n');
     }
     help += QCoreApplication::translate("CommandLine",
         "A key works only while its button is enabled and shown. While the speed slider\n"
-        "or an open help page has the focus, the arrow keys move it instead. A help page\n"
+        "or an open help page has the focus, the arrow keys move it instead; elsewhere\n"
+        "they never move the focus. A help page\n"
         "that opens takes the focus; Esc puts it away.\n");
     help += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Data folder:") + QLatin1Char('\n');
     help += QCoreApplication::translate("CommandLine",
@@ -293,6 +300,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cardtrainer: %s\n", ct::escapedForMessage(parser.errorText().toStdString()).c_str());
         return 2;
     }
+    // An argument beside --help or --version is as wrong as one alone.
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString argument = QString::fromStdString(ct::escapedForMessage(parser.positionalArguments().front().toStdString()));
+        const QString message = QCoreApplication::translate("CommandLine", "unexpected argument '%1'; see --help").arg(argument);
+        std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(message));
+        return 2;
+    }
     // --help adds the keyboard and the data folder to the options; --help-all is Qt's own.
     if (parser.isSet(helpOption)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
@@ -301,12 +315,6 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(versionOption) || parser.isSet(QStringLiteral("help-all")))
         parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        const QString argument = QString::fromStdString(ct::escapedForMessage(parser.positionalArguments().front().toStdString()));
-        const QString message = QCoreApplication::translate("CommandLine", "unexpected argument '%1'; see --help").arg(argument);
-        std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(message));
-        return 2;
-    }
 
     // The run ends by EXIT or a close box, which the program handles, not by a hidden window.
     QApplication::setQuitOnLastWindowClosed(false);

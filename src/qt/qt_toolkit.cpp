@@ -3,6 +3,7 @@
 #include "qt/qt_toolkit.h"
 
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/translatable.h"
 #include "qt/clean_text.h"
 #include "qt/qt_translations.h"
@@ -162,6 +163,8 @@ Picture QtToolkit::readPicture(std::string_view installPath)
     // Read once, without blocking, then decoded from memory: Qt never opens the file itself, so a
     // named pipe cannot stall the window and a path that is not UTF-8 reads like any other.
     const InstalledFile picture = readInstalledFile(m_dataDir, installPath, MaxPictureFileBytes);
+    if (picture.file.empty() && m_dataDir.empty())
+        return refuse(pathsLookedIn(installPath), QT_TRANSLATE_NOOP("FileProblem", "there is no data folder"));
     const std::string shown = picture.file.empty() ? std::string(installPath) : picture.file.string();
     if (picture.file.empty())
         return refuse(shown, QT_TRANSLATE_NOOP("FileProblem", "not in the data folder"));
@@ -252,6 +255,17 @@ void QtToolkit::messageBox(std::string_view text)
 {
     QMessageBox box(QMessageBox::NoIcon, dialogTitle({}), fromUtf8(text), QMessageBox::Ok, dialogParent());
     box.exec();
+}
+
+// Where the picture would be in each folder the program looked in for its data folder.
+std::string QtToolkit::pathsLookedIn(std::string_view installPath)
+{
+    QString paths;
+    for (const std::filesystem::path &folder : dataDirCandidates())
+        if (const std::optional<std::filesystem::path> file = exactInstallPath(folder, installPath))
+            paths = paths.isEmpty() ? QString::fromStdString(file->string())
+                                    : QCoreApplication::translate("Picture", "%1 or %2").arg(paths, QString::fromStdString(file->string()));
+    return paths.isEmpty() ? std::string(installPath) : paths.toStdString();
 }
 
 Picture QtToolkit::refuse(const std::string &file, std::string_view reason)

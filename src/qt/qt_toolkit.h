@@ -96,6 +96,7 @@ private:
     std::shared_ptr<const QtPicture> decodedBefore(const std::string &bytes);
     void keepDecoded(const std::string &bytes, std::shared_ptr<const QtPicture> picture);
     // Says why a picture is not shown, and tells standard error once per file.
+    static std::string pathsLookedIn(std::string_view installPath);
     Picture refuse(const std::string &file, std::string_view reason);
 
     std::filesystem::path m_dataDir;

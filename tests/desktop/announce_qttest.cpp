@@ -35,6 +35,26 @@ int nameChanges(const char *control)
     return n;
 }
 
+int shows(const char *control)
+{
+    int n = 0;
+    for (const auto &[name, type] : announced)
+        n += name == QString::fromUtf8(control) && type == QAccessible::ObjectShow ? 1 : 0;
+    return n;
+}
+
+// What a screen reader reads of the notification that carries the news: its role and name.
+QString notification()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmDUseFlash"))
+            if (auto *announcer = w->findChild<QWidget *>(QStringLiteral("announcer"))) {
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(announcer);
+                return accessible->role() == QAccessible::Notification ? accessible->text(QAccessible::Name) : QStringLiteral("not a notification");
+            }
+    return {};
+}
+
 QString accessibleName(const char *control)
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -73,6 +93,11 @@ void AnnounceTest::cardChangesAreAnnounced()
     frontEnd.dispatch([&card] { card.click(card.cmdNextL); });
     QCOMPARE(nameChanges("Label1"), 1);
     QCOMPARE(accessibleName("Label1"), QStringLiteral("Word: WER"));
+    // Each new card is shown as a notification named with its text, which Orca 43 speaks.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(shows("announcer"), 1);
+    QCOMPARE(notification(), QStringLiteral("WER"));
+#endif
     QCOMPARE(nameChanges("Label7"), 0); // the translation stays hidden
 
     frontEnd.dispatch([&card] { card.mouseDown(card.cmdNextL, 2); });
@@ -85,6 +110,10 @@ void AnnounceTest::cardChangesAreAnnounced()
     frontEnd.dispatch([&card] { card.click(card.cmdNextL); });
     QCOMPARE(nameChanges("Label1"), 2);
     QCOMPARE(accessibleName("Label1"), QStringLiteral("Word: WAS"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(shows("announcer"), 3);
+    QCOMPARE(notification(), QStringLiteral("WAS"));
+#endif
     QAccessible::installUpdateHandler(nullptr);
 }
 

@@ -17,10 +17,12 @@
 #include "support/window_run.h"
 
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -32,9 +34,11 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -42,6 +46,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
 
@@ -51,7 +56,7 @@ namespace
 using Run = WindowRun;
 
 // What a user does before the key, on both runs alike.
-enum class Before { Nothing, OneNextWord, ThreeNextWords, NextWordDisabled };
+enum class Before { Nothing, OneNextWord, ThreeNextWords, NextWordDisabled, InAList };
 
 // The program's whole state that a handler can change, in one comparable list.
 QStringList state(ct::frmDUseFlash &card)
@@ -82,10 +87,13 @@ private Q_SLOTS:
     void heldDownShowsTheTranslationOnce_data();
     void heldDownShowsTheTranslationOnce();
     void announcesEveryNewCard();
+    void aOneWordListSaysItsTranslationEachStep();
+    void speedSliderSaysWhatItDoes();
     void f1OpensHelp();
     void helpPageByKeyboard();
     void enterActivatesTheFocusedButton_data();
     void enterActivatesTheFocusedButton();
+    void focusFrameShowsFromTheStart();
     void languageWindowTabOrder();
     void typingALanguageReplacesThePrompt();
     void everyControlHasANameAndDescription();
@@ -140,6 +148,18 @@ void DesktopTest::prepare(Run &run, Before before)
         run.frontEnd.dispatch([&card] { card.click(card.cmdNextL); });
     if (before == Before::NextWordDisabled)
         run.frontEnd.dispatch([&card] { card.cmdNextL.enabled = false; });
+    if (before == Before::InAList) {
+        // MAKE LIST asks for the list's length in an input box of its own.
+        QTimer::singleShot(0, qApp, [] {
+            if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                dialog->setTextValue(QStringLiteral("3"));
+                dialog->accept();
+            }
+        });
+        run.frontEnd.dispatch([&card] { card.click(card.cmdListn); });
+        QCOMPARE(card.cmdListn.caption, std::string("Next Word"));
+        QVERIFY(!card.cmdNextL.enabled);
+    }
 }
 
 // The keyboard run's card window: the first card window to open.
@@ -172,14 +192,20 @@ W *DesktopTest::control(const char *name)
 }
 
 // Sends the keys of a keys column to the target and waits until the card window has taken the
-// last release as the end of its key's hold.
+// last release as the end of its key's hold. The keys come as a screen reader passes them on:
+// posted by the program, with no window system's time unless the column gives one.
 void DesktopTest::sendKeys(QWidget &target, const QString &keys)
 {
     auto *release = cardWindow()->findChild<QTimer *>(QStringLiteral("keyRelease"));
     QVERIFY(release);
+    int waitMilliseconds = 0;
     for (const QString &step : keys.split(QLatin1Char(' '))) {
         if (step == QStringLiteral("pause")) {
             QTRY_VERIFY(!release->isActive());
+            continue;
+        }
+        if (step.startsWith(QStringLiteral("wait"))) {
+            waitMilliseconds = step.mid(4).toInt();
             continue;
         }
         const bool press = step.startsWith(QLatin1Char('+'));
@@ -192,11 +218,43 @@ void DesktopTest::sendKeys(QWidget &target, const QString &keys)
             modifiers = Qt::ShiftModifier;
             name = name.mid(5);
         }
-        const int key = name == QStringLiteral("Right") ? Qt::Key_Right : (name == QStringLiteral("Left") ? Qt::Key_Left : Qt::Key_Down);
-        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
-        QApplication::sendEvent(&target, &event);
+        quint64 timestamp = 0;
+        if (const qsizetype at = name.indexOf(QLatin1Char('@')); at >= 0) {
+            timestamp = 1000000 + name.mid(at + 1).toULongLong();
+            name.truncate(at);
+        }
+        const int key = name == QStringLiteral("Right") ? Qt::Key_Right
+            : name == QStringLiteral("Left")            ? Qt::Key_Left
+            : name == QStringLiteral("Up")              ? Qt::Key_Up
+                                                        : Qt::Key_Down;
+        auto send = [&target, press, key, modifiers, repeat, timestamp] {
+            QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, QString(), repeat);
+            event.setTimestamp(timestamp);
+            QApplication::sendEvent(&target, &event);
+        };
+        if (waitMilliseconds == 0) {
+            send();
+            continue;
+        }
+        // The key is sent by the timer itself, so that it comes before any of the window's own
+        // timers that fall due later, however late the wait ends on a busy machine.
+        QEventLoop loop;
+        QTimer::singleShot(std::exchange(waitMilliseconds, 0), Qt::PreciseTimer, &loop, [&loop, &send] {
+            send();
+            loop.quit();
+        });
+        loop.exec();
     }
     QTRY_VERIFY(!release->isActive());
+}
+
+// Thirty taps of a key, each 200 ms after the one before: held 40 ms, let go 160 ms.
+static QString thirtyTaps(const QString &key)
+{
+    QStringList taps;
+    for (int i = 0; i < 30; ++i)
+        taps << QStringLiteral("+%1 wait40 -%1 wait160").arg(key);
+    return taps.join(QLatin1Char(' '));
 }
 
 // Counts how often a widget comes into view.
@@ -269,6 +327,32 @@ void DesktopTest::shortcutsRunTheirHandlers_data()
                                                                 c.mouseDown(c.cmdNextL, 2);
                                                             })
                                                          << "shown";
+    // Quick taps, with 110 ms or more between a release and the next press, as a screen reader
+    // passes them on: each tap is a press, with or without the window system's times.
+    const Handlers twoClicks = [](ct::frmDUseFlash &c) {
+        c.click(c.cmdNextL);
+        c.click(c.cmdNextL);
+    };
+    QTest::newRow("right_two_taps_150_ms_apart_are_two_clicks") << Before::OneNextWord << "cmdListn"
+                                                                << "+Right wait40 -Right wait110 +Right wait40 -Right" << twoClicks << "hidden";
+    QTest::newRow("right_two_timed_taps_150_ms_apart_are_two_clicks")
+        << Before::OneNextWord << "cmdListn"
+        << "+Right@0 wait40 -Right@40 wait110 +Right@150 wait40 -Right@190" << twoClicks << "hidden";
+    QTest::newRow("right_thirty_taps_200_ms_apart_are_thirty_clicks")
+        << Before::OneNextWord << "cmdListn" << thirtyTaps(QStringLiteral("Right")) << Handlers([](ct::frmDUseFlash &c) {
+               for (int i = 0; i < 30; ++i)
+                   c.click(c.cmdNextL);
+           })
+        << "hidden";
+    // In a practice list Right steps the list, and no arrow moves the focus among the buttons.
+    QTest::newRow("right_arrow_steps_a_list") << Before::InAList << "cmdExit"
+                                              << "+Right -Right" << Handlers([](ct::frmDUseFlash &c) { c.click(c.cmdListn); }) << "hidden";
+    QTest::newRow("down_arrow_in_a_list_does_nothing") << Before::InAList << "cmdXList"
+                                                       << "+Down -Down" << nothing << "hidden";
+    QTest::newRow("left_arrow_without_back_does_nothing") << Before::Nothing << "cmdListn"
+                                                          << "+Left -Left" << nothing << "shown";
+    QTest::newRow("up_arrow_does_nothing") << Before::OneNextWord << "cmdTabber"
+                                           << "+Up -Up" << nothing << "hidden";
     QTest::newRow("disabled_next_word_ignores_right") << Before::NextWordDisabled << "cmdListn"
                                                       << "+Right -Right" << nothing << "hidden";
     QTest::newRow("disabled_next_word_ignores_down") << Before::NextWordDisabled << "cmdListn"
@@ -299,6 +383,9 @@ void DesktopTest::shortcutsRunTheirHandlers()
     m_models->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
     prepare(*m_models, before);
 
+    // A keyboard's keys go to the active window; one that is left ends the holds of its keys.
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
     QWidget *target = window;
     if (focus.isEmpty()) {
         if (QWidget *f = window->focusWidget())
@@ -311,6 +398,8 @@ void DesktopTest::shortcutsRunTheirHandlers()
     const int sliderBefore = control<QSlider>("Slider1")->value();
     sendKeys(*target, keys);
     QVERIFY(!QTest::currentTestFailed());
+    if (!focus.isEmpty() && focus != QStringLiteral("Slider1"))
+        QCOMPARE(window->focusWidget()->objectName(), focus); // the arrows moved no focus
     ct::frmDUseFlash &model = *m_models->frontEnd.form1().card;
     m_models->frontEnd.dispatch([&model, &handlers] { handlers(model); });
 
@@ -328,6 +417,10 @@ void DesktopTest::heldDownShowsTheTranslationOnce_data()
     QTest::newRow("marked_repeats") << "+Down +rDown -rDown +rDown -rDown +rDown -Down" << 1;
     QTest::newRow("unmarked_repeats") << "+Down -Down +Down -Down +Down -Down" << 1;
     QTest::newRow("two_holds") << "+Down -rDown +rDown -Down pause +Down -Down" << 2;
+    // A held key's repeats whose presses come 60 ms after their releases: where Qt marks them
+    // as repeats, or where the window system's times show each release and press at once.
+    QTest::newRow("marked_repeats_60_ms_late") << "+Down wait40 -rDown wait60 +rDown wait40 -rDown wait60 +rDown wait40 -Down" << 1;
+    QTest::newRow("timed_repeats_60_ms_late") << "+Down@0 wait660 -Down@660 wait60 +Down@660 wait40 -Down@700 wait60 +Down@700 wait40 -Down@740" << 1;
 }
 
 // A repeat that ran the press and release handlers again would show the translation again (and
@@ -340,6 +433,8 @@ void DesktopTest::heldDownShowsTheTranslationOnce()
     prepare(*m_keys, Before::OneNextWord);
     QWidget *window = cardWindow();
     QVERIFY(window);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
     auto *next = control<QPushButton>("cmdNextL");
     next->setFocus(Qt::TabFocusReason);
     ShowCounter translation(control<QLabel>("Label7"));
@@ -382,25 +477,123 @@ void DesktopTest::announcesEveryNewCard()
     };
     run([&card] { card.click(card.cmdNextL); });
     QCOMPARE(saidSince(0), QStringList {QStringLiteral("WER")});
+
     answer(QStringLiteral("1"));
     run([&card] { card.click(card.cmdListn); });
     run([&card] { card.click(card.cmdListn); });
     run([&card] { card.click(card.cmdListn); });
     QCOMPARE(saidSince(1), QStringList({QStringLiteral("WER"), QStringLiteral("WER"), QStringLiteral("WER")}));
-    run([&card] { card.Slider1.userMove(card.Slider1.value()); });
+    // The slider starts the flashing, PAUSE stops it, and nothing new is on the card.
+    run([&card] { card.Slider1.userMove(2); });
+    QCOMPARE(saidSince(4), QStringList {QStringLiteral("Flashing, every 1 second")});
+    run([&card] { card.Slider1.userMove(3); });
+    QCOMPARE(said.size(), 5); // the slider itself says its new interval
     run([&card] { card.click(card.cmdPause); });
-    QCOMPARE(said.size(), 4); // nothing new on the card
+    QCOMPARE(saidSince(5), QStringList {QStringLiteral("Flashing paused")});
     run([&card] { card.click(card.cmdXList); });
-    QCOMPARE(saidSince(4), QStringList {QStringLiteral("List ended")});
+    QCOMPARE(saidSince(6), QStringList {QStringLiteral("List ended")});
     run([&card] { card.click(card.cmdNextL); });
-    QCOMPARE(saidSince(5).size(), 1);
+    QCOMPARE(saidSince(7).size(), 1);
     answer(QStringLiteral("P"));
     run([&card] { card.click(card.cmdOpenItem); });
-    QCOMPARE(saidSince(6), QStringList {QStringLiteral("Help page")});
+    QCOMPARE(saidSince(8), QStringList {QStringLiteral("Help page, Vocarta Demo! - How to use the program")}); // read from its first line
     QCOMPARE(window->focusWidget(), control<QWidget>("RichTextBox1"));
     run([&card] { card.mouseDown(card.cmdNextL, 2); });
     run([&card] { card.mouseUp(card.cmdNextL, 2); });
-    QCOMPARE(saidSince(7).size(), 1); // the translation alone
+    QCOMPARE(saidSince(9).size(), 1); // the translation alone
+    run([&card] { card.click(card.cmdTimer2); });
+    QCOMPARE(saidSince(10), QStringList {QStringLiteral("Flashing, every 0.86 seconds")});
+    run([&card] { card.click(card.cmdPause); });
+    QCOMPARE(saidSince(11), QStringList {QStringLiteral("Flashing paused")});
+    // TAB held: the new card and the position shown while it is held.
+    run([&card] { card.mouseDown(card.cmdTabber, 1); });
+    QCOMPARE(saidSince(12).size(), 1);
+    QVERIFY2(saidSince(12).front().endsWith(QStringLiteral(", ") + QString::fromStdString(card.Label8.caption())), qPrintable(saidSince(12).front()));
+    run([&card] { card.mouseUp(card.cmdTabber, 1); });
+    QCOMPARE(said.size(), 13);
+}
+
+// The speed slider says the interval it gives, and its description what moving it does in each
+// state: it starts the flashing while the timer is on, and after PAUSE only TIMER does.
+void DesktopTest::speedSliderSaysWhatItDoes()
+{
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
+    ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
+    auto *slider = control<QSlider>("Slider1");
+    QVERIFY(slider);
+    const auto heard = [slider] {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(slider);
+        return accessible->text(QAccessible::Name) + QStringLiteral(" | ") + accessible->text(QAccessible::Description);
+    };
+    const auto run = [this](const std::function<void()> &handler) { QVERIFY(m_keys->frontEnd.dispatch(handler)); };
+    run([&card] { card.click(card.cmdNextL); });
+    QCOMPARE(heard(), QStringLiteral("Speed | How fast the cards flip by themselves; moving it starts the flashing"));
+    run([&card] { card.Slider1.userMove(2); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 1 second | How fast the cards flip by themselves, now every 1 second"));
+    run([&card] { card.Slider1.userMove(10); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 0.71 seconds | How fast the cards flip by themselves, now every 0.71 seconds"));
+    run([&card] { card.click(card.cmdPause); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 0.71 seconds | How fast the cards flip by themselves; TIMER starts the flashing"));
+    run([&card] { card.Slider1.userMove(1); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 2 seconds | How fast the cards flip by themselves; TIMER starts the flashing"));
+    QVERIFY(!card.Timer1.enabled);
+    run([&card] { card.click(card.cmdTimer2); });
+    QCOMPARE(heard(), QStringLiteral("Speed, every 2 seconds | How fast the cards flip by themselves, now every 2 seconds"));
+    // BACK stops the flashing and says so; once stopped, BACK and PAUSE change nothing heard.
+    auto *announcer = cardWindow()->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QSignalSpy said(announcer, &ct::Announcer::announced);
+    run([&card] { card.click(card.cmdBack1); });
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.front().front().toString().endsWith(QStringLiteral("Flashing paused")), qPrintable(said.front().front().toString()));
+    run([&card] { card.click(card.cmdPause); });
+    QCOMPARE(said.size(), 1);
+
+    // A Russian NEXT WORD after PAUSE switches the timer on, which stops at its first tick: the
+    // flashing stays paused and is not said, and moving the slider starts it again.
+    m_models = std::make_unique<Run>();
+    m_models->chooseLanguages(QStringLiteral("English"), QStringLiteral("Russian"), Run::Way::ByModels);
+    ct::frmDUseFlash &russian = *m_models->card();
+    QWidget *russianWindow = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != cardWindow() && w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible())
+            russianWindow = w;
+    QVERIFY(russianWindow);
+    auto *russianSays = russianWindow->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QSignalSpy russianSaid(russianSays, &ct::Announcer::announced);
+    const auto runRussian = [this](const std::function<void()> &handler) { QVERIFY(m_models->frontEnd.dispatch(handler)); };
+    runRussian([&russian] { russian.click(russian.cmdNextL); });
+    runRussian([&russian] { russian.Slider1.userMove(2); });
+    runRussian([&russian] { russian.click(russian.cmdPause); });
+    runRussian([&russian] { russian.click(russian.cmdNextL); });
+    QVERIFY(russian.Timer1.enabled);
+    QCOMPARE(QAccessible::queryAccessibleInterface(russianWindow->findChild<QSlider *>(QStringLiteral("Slider1")))->text(QAccessible::Description),
+        QStringLiteral("How fast the cards flip by themselves; moving it starts the flashing"));
+    QVERIFY(!russianSaid.back().front().toString().contains(QStringLiteral("Flashing, every")));
+}
+
+// A list of one word with SHOW TRANSLATION ticked: each step is a new card with the word and
+// the translation of the card before, and says both.
+void DesktopTest::aOneWordListSaysItsTranslationEachStep()
+{
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
+    ct::frmDUseFlash &card = *m_keys->frontEnd.form1().card;
+    auto *announcer = cardWindow()->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QVERIFY(m_keys->frontEnd.dispatch([&card] { card.click(card.cmdNextL); }));
+    QVERIFY(m_keys->frontEnd.dispatch([&card] { card.Check1.value = 1; }));
+    QSignalSpy said(announcer, &ct::Announcer::announced);
+    QTimer::singleShot(0, this, [] {
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(QStringLiteral("1"));
+            dialog->accept();
+        }
+    });
+    for (int step = 0; step < 3; ++step)
+        QVERIFY(m_keys->frontEnd.dispatch([&card] { card.click(card.cmdListn); }));
+    QCOMPARE(said.size(), 3);
+    for (const QList<QVariant> &text : said)
+        QCOMPARE(text.front().toString(), QStringLiteral("WER, WHO"));
 }
 
 void DesktopTest::f1OpensHelp()
@@ -460,6 +653,22 @@ void DesktopTest::helpPageByKeyboard()
     QTest::keyClick(viewer, Qt::Key_PageUp);
     QTest::keyClick(viewer, Qt::Key_Up);
     QCOMPARE(scroll->value(), 0);
+    // The page keys take the reading line to the top line shown, and the arrows go on from it.
+    const int margin = static_cast<int>(viewer->document()->documentMargin());
+    const auto topLine = [viewer, margin] {
+        QTextCursor top = viewer->cursorForPosition(QPoint(margin, margin));
+        top.movePosition(QTextCursor::StartOfLine);
+        return top.position();
+    };
+    QCOMPARE(viewer->textCursor().position(), 0);
+    int reading = 0;
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageUp}) {
+        QTest::keyClick(viewer, key);
+        const int now = viewer->textCursor().position();
+        QVERIFY2(key == Qt::Key_PageUp ? now < reading : now > reading, qPrintable(QStringLiteral("from %1 to %2").arg(reading).arg(now)));
+        QCOMPARE(now, topLine());
+        reading = now;
+    }
     QTest::keyClick(viewer, Qt::Key_Right);
     QTest::keyClick(viewer, Qt::Key_Left);
     QCOMPARE(state(card), before); // the arrows moved the page, not the card
@@ -505,6 +714,30 @@ void DesktopTest::enterActivatesTheFocusedButton()
     ct::frmDUseFlash &model = *m_models->frontEnd.form1().card;
     m_models->frontEnd.dispatch([&model] { model.click(model.cmdNextL); });
     QCOMPARE(state(*m_keys->frontEnd.form1().card), state(model));
+}
+
+// Both windows draw the focus frame from the start, before any Tab: the focused control is
+// drawn with the keyboard focus.
+void DesktopTest::focusFrameShowsFromTheStart()
+{
+    QWidget *language = languageWindow();
+    QVERIFY(language);
+    language->activateWindow();
+    QTRY_VERIFY(language->isActiveWindow());
+    QTRY_VERIFY(language->focusWidget());
+    QVERIFY(language->testAttribute(Qt::WA_KeyboardFocusChange));
+    m_keys->chooseLanguages(QStringLiteral("English"), QStringLiteral("German"), Run::Way::ByModels);
+    QWidget *window = cardWindow();
+    QVERIFY(window);
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+    auto *next = control<QPushButton>("cmdNextL");
+    next->setFocus(Qt::OtherFocusReason);
+    QStyleOptionButton option;
+    option.initFrom(next);
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
 }
 
 void DesktopTest::languageWindowTabOrder()
@@ -789,8 +1022,16 @@ void DesktopTest::missingPictureShowsAReadableLine()
         qPrintable(QStringLiteral("%1x%2").arg(picture->width()).arg(picture->height())));
     QVERIFY(picture->font().pointSizeF() >= 8);
     QVERIFY(picture->toolTip().startsWith(QStringLiteral("Picture not shown: ")));
+    // It names where the program looked for the picture, not the installation's Windows path.
+    const QString folder = QString::fromStdString(ct::dataDirCandidates().front().string());
+    QVERIFY2(picture->toolTip().contains(folder + QStringLiteral("/QuillmarkDemo/")), qPrintable(picture->toolTip()));
+    QVERIFY2(!picture->toolTip().contains(QStringLiteral("C:\\")), qPrintable(picture->toolTip()));
     QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(picture);
     QVERIFY(a11y->text(QAccessible::Description).contains(picture->toolTip()));
+    // A screen reader hears the line shown in the picture's place, after its text alternative.
+    auto *announcer = picture->window()->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QVERIFY2(announcer->text().endsWith(QStringLiteral("Picture not shown")), qPrintable(announcer->text()));
     // The line is drawn: dark letters on the card's light back colour, inside the box.
     const QImage shot = picture->grab().toImage();
     int dark = 0;
@@ -821,10 +1062,15 @@ void DesktopTest::missingHelpPageIsNamed()
     QVERIFY(frontEnd.dispatch([&card] { card.click(card.cmdOpenItem); }));
     QVERIFY(card.RichTextBox1.visible);
     QTextEdit *viewer = nullptr;
+    ct::Announcer *announcer = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != m_keysCard && w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible())
+        if (w != m_keysCard && w->objectName() == QStringLiteral("frmDUseFlash") && w->isVisible()) {
             viewer = w->findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
+            announcer = w->findChild<ct::Announcer *>(QStringLiteral("announcer"));
+        }
     QVERIFY(viewer);
+    QVERIFY(announcer);
+    QCOMPARE(announcer->text(), QStringLiteral("Help page, ") + viewer->toPlainText()); // the message is heard
     QStringList folders;
     for (const std::filesystem::path &folder : ct::dataDirCandidates())
         folders << QString::fromStdString(folder.string());

@@ -16,9 +16,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -29,14 +33,20 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+// X names its event types by macros, which would hide Qt's of the same names.
+#undef KeyPress
+#undef KeyRelease
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 // A step's checks failed: the test goes no further.
 #define CT_STEP(call)                                                                                                                                          \
@@ -184,7 +194,172 @@ private:
     std::set<KeySym> m_down;
 };
 
+// Keys sent through the X server at their times by a thread of their own, while the window runs
+// on and sees each key as it comes. Each waits its time after the one before has been sent.
+class TimedKeys
+{
+public:
+    struct Key {
+        KeySym symbol;
+        bool down;
+        int afterMilliseconds;
+    };
+    explicit TimedKeys(std::vector<Key> keys)
+        : m_thread([keys = std::move(keys)] {
+            Display *display = XOpenDisplay(nullptr);
+            for (const Key &key : keys) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(key.afterMilliseconds));
+                XTestFakeKeyEvent(display, XKeysymToKeycode(display, key.symbol), key.down ? True : False, 0);
+                XSync(display, False);
+            }
+            XCloseDisplay(display);
+        })
+    {
+    }
+    ~TimedKeys() { m_thread.join(); }
+    TimedKeys(const TimedKeys &) = delete;
+    TimedKeys &operator=(const TimedKeys &) = delete;
+
+private:
+    std::thread m_thread;
+};
+
+// How the keys reach the window: from the window system; through Qt's accessibility bridge
+// while a screen reader listens, which passes each key on as a copy without the window system's
+// time; or from a screen reader that passes each key on late.
+enum class KeyPath { WindowSystem, Bridge, LateScreenReader };
+
+// A listener on the accessibility registry, as a screen reader registers one: while one is
+// registered, Qt's bridge holds each key back, asks the registry about it and posts a copy.
+class RegistryListener
+{
+public:
+    RegistryListener()
+    {
+        const QDBusMessage address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+        if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
+            return;
+        m_bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address.arguments().first().toString(), QStringLiteral("ct-listener")));
+        m_listening = m_bus->isConnected() && call(QStringLiteral("RegisterEvent"));
+    }
+    ~RegistryListener()
+    {
+        if (m_listening)
+            call(QStringLiteral("DeregisterEvent"));
+        m_bus.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("ct-listener"));
+    }
+    RegistryListener(const RegistryListener &) = delete;
+    RegistryListener &operator=(const RegistryListener &) = delete;
+    bool listening() const { return m_listening; }
+
+private:
+    bool call(const QString &method)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"), QStringLiteral("org.a11y.atspi.Registry"), method);
+        message << QStringLiteral("object:state-changed:focused");
+        return m_bus->call(message).type() == QDBusMessage::ReplyMessage;
+    }
+
+    std::unique_ptr<QDBusConnection> m_bus;
+    bool m_listening = false;
+};
+
+// A screen reader that passes each key on to the window late, as a loaded one does: a copy
+// without the window system's time, and without Qt's repeat mark, as Qt gives a repeat whose
+// press it had not read yet; each press comes 60 ms after the key before it, in their order.
+class LateScreenReader : public QObject
+{
+public:
+    static constexpr int PressLateMilliseconds = 60;
+
+    LateScreenReader()
+    {
+        m_clock.start();
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, &LateScreenReader::passOn);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool press = event->type() == QEvent::KeyPress;
+        if ((!press && event->type() != QEvent::KeyRelease) || !event->spontaneous())
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const qint64 due = std::max(m_clock.elapsed(), m_lastDue) + (press ? PressLateMilliseconds : 0);
+        m_lastDue = due;
+        m_keys.push_back({watched,
+            std::make_unique<QKeyEvent>(event->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(), key->nativeModifiers(),
+                key->text(), false, key->count()),
+            due});
+        passOn();
+        return true;
+    }
+
+private:
+    struct Key {
+        QPointer<QObject> target;
+        std::unique_ptr<QKeyEvent> copy;
+        qint64 due;
+    };
+    void passOn()
+    {
+        while (!m_keys.empty() && m_keys.front().due <= m_clock.elapsed()) {
+            if (m_keys.front().target)
+                QCoreApplication::postEvent(m_keys.front().target, m_keys.front().copy.release());
+            m_keys.pop_front();
+        }
+        if (!m_keys.empty())
+            m_timer.start(static_cast<int>(m_keys.front().due - m_clock.elapsed()));
+    }
+
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_lastDue = 0;
+    std::deque<Key> m_keys;
+};
+
+// Counts a widget's shows and hides.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shows = 0;
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        hides += event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
+// Whether keys reach the window as posted copies.
+class PassedOnKeys : public QObject
+{
+public:
+    PassedOnKeys() { qApp->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen = seen || (event->type() == QEvent::KeyPress && !event->spontaneous());
+        return false;
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(KeyPath)
+Q_DECLARE_METATYPE(KeySym)
 
 class KeyboardSessionTest : public QObject
 {
@@ -193,15 +368,26 @@ class KeyboardSessionTest : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void wholeSessionByKeyboard_data() { keyPaths(); }
     void wholeSessionByKeyboard();
     void rolloverEndsEachHold();
     void releaseDuringADialogIsHandledAfterIt();
+    void twoQuickTapsAreTwoClicks_data() { keyPaths(); }
     void twoQuickTapsAreTwoClicks();
+    void quickTapsOnAnIdleWindowAreEachAClick_data() { keyPaths(); }
+    void quickTapsOnAnIdleWindowAreEachAClick();
+    void lateRepeatsOfAHeldKeyAreOneHold_data() { keyPaths(); }
+    void lateRepeatsOfAHeldKeyAreOneHold();
+    void heldEnterKeysAreOneClick_data();
+    void heldEnterKeysAreOneClick();
 
 private:
+    static void keyPaths();
+    // From here on the keys reach the window by the given path.
+    void takeKeysBy(KeyPath path);
     // The user's keys happen; the replay driver runs the same actions; then both windows must
     // agree.
-    void step(const char *what, const std::function<void()> &keys, std::initializer_list<const char *> replay);
+    void step(const char *what, const std::function<void()> &keys, const std::vector<std::string> &replay);
     // The translation key, held and let go: the replay driver's right press and release on NEXT WORD.
     void holdDown(const char *what);
     void letGoDown();
@@ -221,6 +407,9 @@ private:
     std::unique_ptr<ct::QtToolkit> m_toolkit;
     std::unique_ptr<ct::FrontEnd> m_frontEnd;
     std::unique_ptr<ct::Session> m_replay;
+    std::unique_ptr<RegistryListener> m_listener;
+    std::unique_ptr<LateScreenReader> m_lateReader;
+    std::unique_ptr<TimedKeys> m_timedKeys;
     QTimer *m_answerer = nullptr;
 };
 
@@ -259,6 +448,9 @@ void KeyboardSessionTest::cleanup()
 {
     delete m_answerer;
     m_answerer = nullptr;
+    m_timedKeys.reset();
+    m_lateReader.reset();
+    m_listener.reset();
     m_frontEnd.reset();
     m_toolkit.reset();
     m_replay.reset();
@@ -305,13 +497,13 @@ QString KeyboardSessionTest::disagreement()
     return out.join(QStringLiteral("; "));
 }
 
-void KeyboardSessionTest::step(const char *what, const std::function<void()> &keys, std::initializer_list<const char *> replay)
+void KeyboardSessionTest::step(const char *what, const std::function<void()> &keys, const std::vector<std::string> &replay)
 {
     if (QTest::currentTestFailed())
         return;
     keys();
     std::ostringstream dumps;
-    for (const char *line : replay)
+    for (const std::string &line : replay)
         ct::runCommand(*m_replay, line, dumps);
     QTRY_VERIFY2_WITH_TIMEOUT(agree(), qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + disagreement()), WaitMilliseconds);
 }
@@ -398,7 +590,9 @@ void KeyboardSessionTest::openCardWindow(const char *speak, const char *learn)
 
 void KeyboardSessionTest::wholeSessionByKeyboard()
 {
+    QFETCH(KeyPath, path);
     CT_STEP(openCardWindow("English", "German"));
+    CT_STEP(takeKeysBy(path));
     step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
     step("NEXT WORD again", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
     step("BACK", [this] { m_keyboard->tap(XK_Left); }, {"key cmdBack1"});
@@ -451,6 +645,8 @@ void KeyboardSessionTest::wholeSessionByKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(cardWindow()->focusWidget(), page, WaitMilliseconds);
     step("Page Down on the help page", [this] { m_keyboard->tap(XK_Page_Down); }, {});
     QTRY_VERIFY_WITH_TIMEOUT(page->verticalScrollBar()->value() > 0, WaitMilliseconds);
+    QCOMPARE(page->textCursor().position(),
+        page->cursorForPosition(QPoint(0, static_cast<int>(page->document()->documentMargin()))).position()); // the reading line went with the page
     // Esc puts the page away as NEXT WORD would, and nothing else: the replay has no command of
     // its own for that key, so its page is put away alike.
     m_replay->card()->RichTextBox1.visible = false;
@@ -504,11 +700,34 @@ void KeyboardSessionTest::releaseDuringADialogIsHandledAfterIt()
     QVERIFY(!cardWindow()->findChild<QLabel *>(QStringLiteral("Label7"))->isVisible());
 }
 
+void KeyboardSessionTest::keyPaths()
+{
+    QTest::addColumn<KeyPath>("path");
+    QTest::newRow("from the window system") << KeyPath::WindowSystem;
+    QTest::newRow("through the bridge to a screen reader") << KeyPath::Bridge;
+    QTest::newRow("from a late screen reader") << KeyPath::LateScreenReader;
+}
+
+void KeyboardSessionTest::takeKeysBy(KeyPath path)
+{
+    if (path == KeyPath::LateScreenReader)
+        m_lateReader = std::make_unique<LateScreenReader>();
+    if (path != KeyPath::Bridge)
+        return;
+    m_listener = std::make_unique<RegistryListener>();
+    QVERIFY2(m_listener->listening(), "no accessibility registry to listen on");
+    // The bridge learns of the listener by a signal; a Shift tap shows when it passes keys on.
+    PassedOnKeys passedOn;
+    QTRY_VERIFY_WITH_TIMEOUT((m_keyboard->tap(XK_Shift_L), passedOn.seen), WaitMilliseconds);
+}
+
 // Two taps of Right 150 ms apart are two NEXT WORDs, also when the window is busy and sees all
 // four key events at once.
 void KeyboardSessionTest::twoQuickTapsAreTwoClicks()
 {
+    QFETCH(KeyPath, path);
     CT_STEP(openCardWindow("English", "German"));
+    CT_STEP(takeKeysBy(path));
     step("two taps 150 ms apart",
         [this] {
             m_keyboard->key(XK_Right, true);
@@ -520,6 +739,100 @@ void KeyboardSessionTest::twoQuickTapsAreTwoClicks()
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
         },
         {"key cmdNextL", "key cmdNextL"});
+}
+
+// Taps with 110 ms or more between a release and the next press are each a NEXT WORD on a window
+// that sees each key as it comes, however the keys reach it.
+void KeyboardSessionTest::quickTapsOnAnIdleWindowAreEachAClick()
+{
+    QFETCH(KeyPath, path);
+    CT_STEP(openCardWindow("English", "German"));
+    CT_STEP(takeKeysBy(path));
+    step("two taps 150 ms apart",
+        [this] {
+            m_timedKeys = std::make_unique<TimedKeys>(
+                std::vector<TimedKeys::Key> {{XK_Right, true, 0}, {XK_Right, false, 40}, {XK_Right, true, 110}, {XK_Right, false, 40}});
+        },
+        {"key cmdNextL", "key cmdNextL"});
+    m_timedKeys.reset();
+    step(
+        "thirty taps 200 ms apart",
+        [this] {
+            std::vector<TimedKeys::Key> keys;
+            for (int i = 0; i < 30; ++i) {
+                keys.push_back({XK_Right, true, 160});
+                keys.push_back({XK_Right, false, 40});
+            }
+            m_timedKeys = std::make_unique<TimedKeys>(std::move(keys));
+        },
+        std::vector<std::string>(30, "key cmdNextL"));
+}
+
+// Down held until the X server repeats it, each repeat's press reaching the window 60 ms after
+// its release where a screen reader passes them on late: one hold, the translation shown once.
+void KeyboardSessionTest::lateRepeatsOfAHeldKeyAreOneHold()
+{
+    QFETCH(KeyPath, path);
+    CT_STEP(openCardWindow("English", "German"));
+    CT_STEP(takeKeysBy(path));
+    step("NEXT WORD", [this] { m_keyboard->tap(XK_Right); }, {"key cmdNextL"});
+    ShowCounter translation(cardWindow()->findChild<QLabel *>(QStringLiteral("Label7")));
+    holdDown("Down held");
+    // The X server starts repeating a held key after 660 ms, 25 times a second.
+    step("Down let go after its repeats",
+        [this] {
+            m_keyboard->key(XK_Down, false, 1500);
+            m_keyboard->flush();
+        },
+        {"release cmdNextL 2"});
+    QCOMPARE(translation.shows, 1);
+    QCOMPARE(translation.hides, 1);
+}
+
+void KeyboardSessionTest::heldEnterKeysAreOneClick_data()
+{
+    QTest::addColumn<KeyPath>("path");
+    QTest::addColumn<KeySym>("key");
+    QTest::newRow("Return") << KeyPath::WindowSystem << KeySym(XK_Return);
+    QTest::newRow("keypad Enter") << KeyPath::WindowSystem << KeySym(XK_KP_Enter);
+    QTest::newRow("Return through the bridge") << KeyPath::Bridge << KeySym(XK_Return);
+    QTest::newRow("Return from a late screen reader") << KeyPath::LateScreenReader << KeySym(XK_Return);
+}
+
+// Return and Enter held until the X server repeats them: on NEXT WORD one click, on TAB one press
+// that shows the position until the key is let go, as Space does.
+void KeyboardSessionTest::heldEnterKeysAreOneClick()
+{
+    QFETCH(KeyPath, path);
+    QFETCH(KeySym, key);
+    CT_STEP(openCardWindow("English", "German"));
+    CT_STEP(takeKeysBy(path));
+    CT_STEP(focusByTab("cmdNextL"));
+    step("NEXT WORD held by the key",
+        [this, key] {
+            m_keyboard->key(key, true);
+            m_keyboard->key(key, false, 1500);
+            m_keyboard->flush();
+        },
+        {"key cmdNextL"});
+    CT_STEP(focusByTab("cmdTabber"));
+    QLabel *position = cardWindow()->findChild<QLabel *>(QStringLiteral("Label8"));
+    ShowCounter shown(position);
+    step("TAB pressed by the key",
+        [this, key] {
+            m_keyboard->key(key, true);
+            m_keyboard->flush();
+        },
+        {"press cmdTabber 1"});
+    QVERIFY(position->isVisible());
+    step("TAB held until the key repeats, and let go",
+        [this, key] {
+            m_keyboard->key(key, false, 1500);
+            m_keyboard->flush();
+        },
+        {"release cmdTabber 1"});
+    QVERIFY(!position->isVisible());
+    QCOMPARE(shown.shows, 1);
 }
 
 QTEST_MAIN(KeyboardSessionTest)

@@ -34,6 +34,8 @@ check() { # name, wanted display name in the message, command...
     fi
 }
 check no_display_set "DISPLAY is not set" env -u DISPLAY "$program"
+# A "--" with nothing after it is a plain start.
+check double_dash_alone "DISPLAY is not set" env -u DISPLAY "$program" --
 check display_without_server ":$n" env DISPLAY=":$n" "$program"
 # A display name that would retitle the terminal is printed escaped.
 check hostile_display_name ':\x1B]0;PWNED\x07' env DISPLAY=$':\e]0;PWNED\a' "$program"
@@ -69,6 +71,8 @@ bad argument_after_double_dash "unexpected argument 'x'" -- x
 bad hostile_argument "unexpected argument '\x1B]0;PWNED\x07'" $'\e]0;PWNED\a'
 bad hostile_option "Unknown option '\x1B[2J'" $'--\e[2J'
 bad hostile_argument_after_double_dash "unexpected argument '\x9B31m'" -- $'\xc2\x9b31m'
+bad argument_after_help "unexpected argument 'extra'" --help extra
+bad argument_after_version "unexpected argument 'extra'" --version extra
 
 for option in --help --version; do
     if ! out=$(env -u DISPLAY timeout 60 "$program" "$option" 2>/dev/null) || [[ -z $out ]]; then

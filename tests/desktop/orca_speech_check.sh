@@ -243,7 +243,7 @@ xdotool key F1
 wait_for_log "SPEECH OUTPUT: 'Would you like"
 xdotool type --delay 30 P
 xdotool key Return
-wait_for_log "SPEECH OUTPUT: 'notification Help page"
+wait_for_log "SPEECH OUTPUT: 'notification Help page, Vocarta Demo! - How to use the program"
 xdotool windowfocus --sync "$card"
 xdotool key Escape
 
@@ -253,10 +253,33 @@ xdotool key space
 wait_for_notification "$before" "TAB by Space"
 end_program
 
+# Quick taps are each a card while Orca listens to the keys; TAB held says its position; the
+# slider, TIMER and PAUSE say what the flashing does; Page Down moves the reading line.
+open_cards English German
+before=$(notifications)
+xdotool key --delay 110 Right Right Right
+for _ in $(seq 600); do
+    [ "$(notifications)" -ge $((before + 3)) ] && break
+    sleep 0.1
+done
+[ "$(notifications)" -ge $((before + 3)) ] || { echo "FAIL: three taps 110 ms apart gave $(($(notifications) - before)) cards" >&2; exit 1; }
+focus_on "TAB"
+xdotool keydown space
+wait_for_log "SPEECH OUTPUT: 'notification [^']*, [0-9]"
+xdotool keyup space
+focus_on "Speed"
+xdotool key Right
+# The slider with the focus says its new name; the notification may come after it.
+wait_for_log "SPEECH OUTPUT: '\(notification Flashing\|Speed\), every "
+focus_on "PAUSE"
+xdotool key space
+wait_for_log "SPEECH OUTPUT: 'notification Flashing paused"
+end_program
+
 open_cards English Russian
 xdotool key Right
 wait_for_log "SPEECH OUTPUT: 'notification КТО"
 end_program
 
 echo "Orca said ($repeats presses of the held Down arrow reached it):"
-grep -o "SPEECH OUTPUT: 'notification [^']*'" "$log"
+grep -o "SPEECH OUTPUT: '[^']*'" "$log"

@@ -40,21 +40,21 @@ struct Words {
     const char *exitDescription; // what EXIT is for
     const char *dataFolderMissing; // the start of the message box's text
     const char *pictureNotShown; // the short line in place of a picture
-    const char *helpPageSaid; // said as a help page opens
+    const char *helpPageSaid; // said as a help page opens, before the page's first line
     const char *listEndedSaid; // said as EXIT LIST ends a list
     const char *helpPageMissing; // the start of the help viewer's message without a data folder
+    const char *flashingFast; // said as the slider, moved to its fastest, starts the flashing
+    const char *flashingPaused; // said as PAUSE stops it
 };
+// clang-format off
 constexpr Words AllWords[] = {
-    {"en", "Speed", "Ends the program", "The data folder was not found", "Picture not shown", "Help page", "List ended", "Help page not found: "},
-    {"de", "Tempo", "Beendet das Programm", "Der Datenordner wurde nicht gefunden", "Bild nicht angezeigt", "Hilfeseite", "Liste beendet",
-        "Hilfeseite nicht gefunden: "},
-    {"es", "Velocidad", "Cierra el programa", "No se encontró la carpeta de datos", "Imagen no mostrada", "Página de ayuda", "Lista terminada",
-        "No se encontró la página de ayuda: "},
-    {"fr", "Vitesse", "Quitte le programme", "Le dossier de données est introuvable", "Image non affichée", "Page d'aide", "Liste terminée",
-        "Page d'aide introuvable : "},
-    {"it", "Velocità", "Chiude il programma", "La cartella dei dati non è stata trovata", "Immagine non mostrata", "Pagina di aiuto", "Lista terminata",
-        "Pagina di aiuto non trovata: "},
+    {"en", "Speed",     "Ends the program",     "The data folder was not found",            "Picture not shown",     "Help page, ",       "List ended",      "Help page not found: ",              "Flashing, every 0.71 seconds",         "Flashing paused"},
+    {"de", "Tempo",     "Beendet das Programm", "Der Datenordner wurde nicht gefunden",     "Bild nicht angezeigt",  "Hilfeseite, ",      "Liste beendet",   "Hilfeseite nicht gefunden: ",        "Wechsel, alle 0,71 Sekunden",          "Wechsel angehalten"},
+    {"es", "Velocidad", "Cierra el programa",   "No se encontró la carpeta de datos",       "Imagen no mostrada",    "Página de ayuda, ", "Lista terminada", "No se encontró la página de ayuda: ", "Pase, cada 0,71 segundos",             "Pase en pausa"},
+    {"fr", "Vitesse",   "Quitte le programme",  "Le dossier de données est introuvable",    "Image non affichée",    "Page d'aide, ",     "Liste terminée",  "Page d'aide introuvable : ",         "Défilement, toutes les 0,71 secondes", "Défilement en pause"},
+    {"it", "Velocità",  "Chiude il programma",  "La cartella dei dati non è stata trovata", "Immagine non mostrata", "Pagina di aiuto, ", "Lista terminata", "Pagina di aiuto non trovata: ",      "Scorrimento, ogni 0,71 secondi",       "Scorrimento in pausa"},
 };
+// clang-format on
 
 QString text(std::string_view s)
 {
@@ -231,8 +231,9 @@ void UserLanguageTest::messagesComeInTheUsersLanguage()
     QVERIFY2(viewer->toPlainText().startsWith(QString::fromUtf8(words.helpPageMissing)), qPrintable(viewer->toPlainText()));
 }
 
-// The end of a list and a help page that opens are said in the user's language; the card's words
-// stay the words.
+// The end of a list, a help page that opens and the flashing that starts and stops are said in the
+// user's language, the interval with its decimal point; the card's words and the page's text stay
+// as they are.
 void UserLanguageTest::announcementsComeInTheUsersLanguage()
 {
     const Words &words = sessionWords();
@@ -247,16 +248,19 @@ void UserLanguageTest::announcementsComeInTheUsersLanguage()
     QVERIFY(run.frontEnd.dispatch([&card] { card.click(card.cmdNextL); }));
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.takeFirst().front().toString(), QStringLiteral("WER"));
+    const auto saidLast = [&said] { return said.isEmpty() ? QString() : said.takeLast().front().toString(); };
+    QVERIFY(run.frontEnd.dispatch([&card] { card.Slider1.userMove(ct::Slider::Maximum); }));
+    QCOMPARE(saidLast(), QString::fromUtf8(words.flashingFast));
+    QVERIFY(run.frontEnd.dispatch([&card] { card.click(card.cmdPause); }));
+    QCOMPARE(saidLast(), QString::fromUtf8(words.flashingPaused));
     answerNextInputBox(this, QStringLiteral("1"));
     QVERIFY(run.frontEnd.dispatch([&card] { card.click(card.cmdListn); }));
     QVERIFY(run.frontEnd.dispatch([&card] { card.click(card.cmdXList); }));
-    QVERIFY(said.size() >= 1);
-    QCOMPARE(said.takeLast().front().toString(), QString::fromUtf8(words.listEndedSaid));
-    said.clear();
+    QCOMPARE(saidLast(), QString::fromUtf8(words.listEndedSaid));
     answerNextInputBox(this, QStringLiteral("P"));
     QVERIFY(run.frontEnd.dispatch([&card] { card.click(card.cmdOpenItem); }));
-    QCOMPARE(said.size(), 1);
-    QCOMPARE(said.takeFirst().front().toString(), QString::fromUtf8(words.helpPageSaid));
+    const QString helpSaid = saidLast();
+    QVERIFY2(helpSaid.startsWith(QString::fromUtf8(words.helpPageSaid)), qPrintable(helpSaid));
 }
 
 QTEST_MAIN(UserLanguageTest)
