@@ -96,13 +96,17 @@ format:
 format-check: setup
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+# The tests read the program's words in English, whatever the session's language; the tests of
+# another language set their own.
+ENGLISH = env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8
+
 # The whole suite in the normal build, then again under ASan and UBSan (the Qt tests too), then a
 # minute of each fuzzer.
 test: format-check test-fast test-asan test-fuzz
 
 test-fast: build
 	@mkdir -p -m 0700 $(XDG_RUNTIME_DIR)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(ENGLISH) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: setup
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCARDTRAINER_WERROR=ON -DCARDTRAINER_QT=ON -DBUILD_TESTING=ON -DCARDTRAINER_REPLAY=ON -DCARDTRAINER_BENCH=OFF \
@@ -110,7 +114,7 @@ test-asan: setup
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@mkdir -p -m 0700 $(XDG_RUNTIME_DIR)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+		$(ENGLISH) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # The random user a hundred times longer than in test (20,000 seeds), under ASan and UBSan.
 soak: setup

@@ -10,7 +10,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 # The run set brings the words' voices too; the sound server is the desktop's own.
-RUN=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core fonts-freefont-ttf
+RUN=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-dejavu-core fonts-freefont-ttf
      libspeechd-dev libpulse-dev pkgconf
      speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 TEST=(clang libclang-rt-14-dev clang-format libgtest-dev libgmock-dev libbenchmark-dev

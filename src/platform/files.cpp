@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include "platform/paths.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -121,15 +122,15 @@ std::string_view describe(FileProblem problem)
     case FileProblem::None:
         break;
     case FileProblem::Missing:
-        return "no such file";
+        return CT_TRANSLATABLE("FileProblem", "no such file");
     case FileProblem::LinkLoop:
-        return "symbolic links in a loop";
+        return CT_TRANSLATABLE("FileProblem", "symbolic links in a loop");
     case FileProblem::NotAFile:
-        return "not a file";
+        return CT_TRANSLATABLE("FileProblem", "not a file");
     case FileProblem::Unreadable:
-        return "cannot be read";
+        return CT_TRANSLATABLE("FileProblem", "cannot be read");
     case FileProblem::TooLarge:
-        return "too large";
+        return CT_TRANSLATABLE("FileProblem", "too large");
     }
     return {};
 }

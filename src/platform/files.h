@@ -40,7 +40,8 @@ struct InstalledFile {
 };
 InstalledFile readInstalledFile(const std::filesystem::path &dataDir, std::string_view installPath, std::size_t limit);
 
-// What went wrong, in a few words for a message: "no such file", "not a file", ...
+// What went wrong, in a few words for a message: "no such file", "not a file", ...; the window
+// program gives it in the user's language (FileProblemContext).
 std::string_view describe(FileProblem problem);
 
 // A word picture is a few kilobytes; a larger file is refused before anything decodes it.

@@ -3,6 +3,7 @@
 #include "platform/rtf.h"
 
 #include "platform/files.h"
+#include "platform/translatable.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ constexpr std::array<NamedCharacter, 12> NamedCharacters = {{
     {"line", U'\n'},
 }};
 
-constexpr std::string_view OversizedPage = "the page is larger than 1 MB; only its beginning is shown";
+constexpr std::string_view OversizedPage = CT_TRANSLATABLE("FileProblem", "the page is larger than 1 MB; only its beginning is shown");
 constexpr std::size_t MaxWordLetters = 32;
 constexpr int DefaultHalfPoints = 24;
 constexpr int MaxIndent = 31680; // 22 inches
@@ -145,13 +146,14 @@ public:
     RtfDocument run()
     {
         if (m_in.substr(0, 5) != "{\\rtf") {
-            fail("not an RTF page");
+            fail(CT_TRANSLATABLE("FileProblem", "not an RTF page"));
             return std::move(m_doc);
         }
         while (!m_done && m_pos < m_in.size())
             step();
         if (!m_done)
-            fail(m_stack.empty() && m_skippedDepth == 0 ? "the page is empty" : "the page ends before its last group is closed");
+            fail(m_stack.empty() && m_skippedDepth == 0 ? CT_TRANSLATABLE("FileProblem", "the page is empty")
+                                                        : CT_TRANSLATABLE("FileProblem", "the page ends before its last group is closed"));
         if (!m_stack.empty())
             finishLastParagraph();
         return std::move(m_doc);
@@ -207,7 +209,7 @@ private:
         m_starred = false;
         if (m_skippedDepth > 0 || m_stack.size() >= static_cast<std::size_t>(RtfMaxGroupDepth)) {
             if (m_skippedDepth == 0)
-                fail("groups are nested too deeply; the deepest ones were left out");
+                fail(CT_TRANSLATABLE("FileProblem", "groups are nested too deeply; the deepest ones were left out"));
             ++m_skippedDepth;
             return;
         }
@@ -231,7 +233,7 @@ private:
             m_done = true;
             const std::string_view rest = m_in.substr(m_pos);
             if (rest.find_first_not_of(std::string_view(" \t\r\n\0", 5)) != std::string_view::npos)
-                fail("the page has text after its end");
+                fail(CT_TRANSLATABLE("FileProblem", "the page has text after its end"));
         }
     }
 
@@ -321,7 +323,7 @@ private:
             const std::size_t length = hasParameter && parameter > 0 ? static_cast<std::size_t>(parameter) : 0;
             if (length > m_in.size() - m_pos) {
                 m_pos = m_in.size();
-                stop("binary data runs past the end of the page");
+                stop(CT_TRANSLATABLE("FileProblem", "binary data runs past the end of the page"));
                 return;
             }
             m_pos += length;
@@ -561,13 +563,13 @@ private:
         // A list label is shown with its paragraph, so its text counts against the same caps.
         const std::size_t bytes = utf8Bytes(c);
         if (m_textBytes + bytes > m_caps.textBytes) {
-            stop("the page is too long; only its beginning is shown");
+            stop(CT_TRANSLATABLE("FileProblem", "the page is too long; only its beginning is shown"));
             return;
         }
         if (m_paragraphBytes + bytes > m_caps.paragraphBytes) {
             if (state.destination == Destination::ListLabel) {
                 // A label is a number or a bullet; it cannot go on in a paragraph of its own.
-                fail("a list label is too long; only its beginning is shown");
+                fail(CT_TRANSLATABLE("FileProblem", "a list label is too long; only its beginning is shown"));
                 return;
             }
             endParagraph();
@@ -630,7 +632,7 @@ private:
         // against the paragraph's cap and may itself end the paragraph.
         flushSurrogate();
         if (m_doc.paragraphs.size() >= m_caps.paragraphs) {
-            stop("the page is too long; only its beginning is shown");
+            stop(CT_TRANSLATABLE("FileProblem", "the page is too long; only its beginning is shown"));
             return;
         }
         m_paragraphBytes = 0;

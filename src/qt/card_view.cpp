@@ -11,6 +11,7 @@
 #include "qt/key_times.h"
 #include "qt/picture_text.h"
 #include "qt/qt_toolkit.h"
+#include "qt/qt_translations.h"
 #include "qt/voice.h"
 #include "resources/languages.h"
 
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSlider>
@@ -77,7 +79,7 @@ void CardView::createControls()
     // The focus frame shows from the start, for a user who works by the keyboard alone.
     setAttribute(Qt::WA_KeyboardFocusChange);
     setFont(qtFont(m_card.window.font));
-    setAccessibleDescription(QString::fromUtf8(CardWindowDescription.data(), static_cast<qsizetype>(CardWindowDescription.size())));
+    setAccessibleDescription(translated(LayoutContext, CardWindowDescription));
     m_widgets.create(*this, m_card, CardLayout);
     m_picture1 = m_widgets.of<PictureView>(m_card.Picture1);
     m_richTextBox1 = m_widgets.of<QTextEdit>(m_card.RichTextBox1);
@@ -196,14 +198,14 @@ void CardView::announceCard()
     QStringList said;
     const QString listCaption = QString::fromStdString(m_card.cmdListn.caption);
     if (listCaption != m_listCaption && m_listCaption == QStringLiteral("Next Word") && shown)
-        said << QStringLiteral("List ended");
+        said << tr("List ended");
     m_listCaption = listCaption;
     const bool helpShown = shown && m_card.RichTextBox1.visible;
     const bool helpOpened = helpShown && (!m_helpPageShown || m_card.RichTextBox1.loadCount() != m_helpPageLoads);
     m_helpPageShown = helpShown;
     m_helpPageLoads = m_card.RichTextBox1.loadCount();
     if (helpOpened)
-        said << QStringLiteral("Help page") << helpPageStart();
+        said << tr("Help page") << helpPageStart();
     const bool newCard = !word.isEmpty() && (word != m_spokenWord || place != m_spokenPlace);
     if (newCard) {
         said << word;
@@ -218,7 +220,7 @@ void CardView::announceCard()
     const Flashing flashing = flashingNow();
     // The flashing that starts or stops; a timer switched off while nothing flashed changes nothing seen.
     if (shown && flashing != m_spokenFlashing && (flashing == Flashing::On || m_spokenFlashing == Flashing::On))
-        said << (flashing == Flashing::Paused ? QStringLiteral("Flashing paused") : QStringLiteral("Flashing, ") + flashingInterval());
+        said << (flashing == Flashing::Paused ? tr("Flashing paused") : tr("Flashing, %1").arg(flashingInterval()));
     m_spokenWord = word;
     m_spokenPlace = place;
     m_spokenTranslation = translation;
@@ -240,15 +242,15 @@ CardView::Flashing CardView::flashingNow() const
     return m_card.Timer1.interval > 0 ? Flashing::On : Flashing::AwaitingSpeed;
 }
 
-// The slider's interval as a person says it: "every 2 seconds", "every 0.86 seconds"; empty
-// before the slider has given one.
+// The slider's interval as a person says it: "every 2 seconds", "every 0.86 seconds" (the
+// decimal point as the user's language writes it); empty before the slider has given one.
 QString CardView::flashingInterval() const
 {
     const int milliseconds = m_card.Timer1.interval;
     if (milliseconds <= 0)
         return {};
-    const QString seconds = QString::number(milliseconds / 1000.0, 'g', 2);
-    return QStringLiteral("every ") + (seconds == QStringLiteral("1") ? QStringLiteral("1 second") : seconds + QStringLiteral(" seconds"));
+    const QString seconds = QLocale().toString(milliseconds / 1000.0, 'g', 2);
+    return seconds == QStringLiteral("1") ? tr("every 1 second") : tr("every %1 seconds").arg(seconds);
 }
 
 // The speed slider says the interval it gives, and what moving it does now: it starts the
@@ -257,17 +259,18 @@ void CardView::syncSpeedSlider()
 {
     const QString interval = flashingInterval();
     syncAccessibleName(*m_slider1, interval.isEmpty() ? m_speedName : m_speedName + QStringLiteral(", ") + interval);
-    QString description = QStringLiteral("How fast the cards flip by themselves");
+    QString description;
     switch (flashingNow()) {
     case Flashing::AwaitingSpeed:
-        description += QStringLiteral("; moving it starts the flashing");
+        description = tr("How fast the cards flip by themselves; moving it starts the flashing");
         break;
     case Flashing::On:
-        description += QStringLiteral(", now ") + interval;
+        description = tr("How fast the cards flip by themselves, now %1").arg(interval);
         break;
     case Flashing::Paused:
         // A timer that NEXT WORD switched on after PAUSE flashes again once the slider moves.
-        description += m_card.Timer1.enabled ? QStringLiteral("; moving it starts the flashing") : QStringLiteral("; TIMER starts the flashing");
+        description = m_card.Timer1.enabled ? tr("How fast the cards flip by themselves; moving it starts the flashing")
+                                            : tr("How fast the cards flip by themselves; TIMER starts the flashing");
         break;
     }
     if (m_slider1->accessibleDescription() != description)

@@ -393,7 +393,7 @@ void PictureView::setPicture(const Picture &picture, const QString &text)
 
 QString PictureView::shortLine() const
 {
-    return m_picture.isNull() && !m_problem.isEmpty() ? QStringLiteral("Picture not shown") : QString();
+    return m_picture.isNull() && !m_problem.isEmpty() ? tr("Picture not shown") : QString();
 }
 
 QRect PictureView::placeFor(const QRect &modelPlace) const

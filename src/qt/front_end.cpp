@@ -54,7 +54,7 @@ FrontEnd::FrontEnd(QtToolkit &toolkit, Voice::Factory voiceFactory) : m_toolkit(
         QAccessible::installFactory(windowAccessible);
         return true;
     }();
-    installQtTranslations();
+    installTranslations();
     (void)windowsPresented;
     // Controls without a font of their own use the windows' font, whatever fonts are installed.
     QApplication::setFont(qtFont(Font {}));
@@ -78,11 +78,12 @@ void FrontEnd::reportMissingDataFolder()
     QStringList tried;
     for (const std::filesystem::path &folder : dataDirCandidates())
         tried << escapedPath(folder.string());
-    std::fprintf(stderr, "cardtrainer: data folder not found; pictures and help pages will be missing. Folders tried: %s\n",
-        qPrintable(tried.join(QStringLiteral(", "))));
+    const QString line = QCoreApplication::translate("DataFolder", "data folder not found; pictures and help pages will be missing. Folders tried: %1")
+                             .arg(tried.join(QStringLiteral(", ")));
+    std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(line));
     auto *box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(),
-        QStringLiteral("The data folder was not found, so the word pictures and the help pages are missing.\n\nFolders tried:\n")
-            + tried.join(QLatin1Char('\n')),
+        QCoreApplication::translate("DataFolder", "The data folder was not found, so the word pictures and the help pages are missing.\n\nFolders tried:\n%1")
+            .arg(tried.join(QLatin1Char('\n'))),
         QMessageBox::Ok, m_languageView.get());
     box->setObjectName(QStringLiteral("dataFolderMissing"));
     box->setAttribute(Qt::WA_DeleteOnClose);

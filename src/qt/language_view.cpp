@@ -4,6 +4,7 @@
 
 #include "qt/front_end.h"
 #include "qt/qt_toolkit.h"
+#include "qt/qt_translations.h"
 #include "start/form1.h"
 #include "start/language_layout.h"
 
@@ -28,7 +29,7 @@ void LanguageView::createControls()
     // The focus frame shows from the start, for a user who works by the keyboard alone.
     setAttribute(Qt::WA_KeyboardFocusChange);
     setFont(qtFont(m_form1.window.font));
-    setAccessibleDescription(QString::fromUtf8(LanguageWindowDescription.data(), static_cast<qsizetype>(LanguageWindowDescription.size())));
+    setAccessibleDescription(translated(LayoutContext, LanguageWindowDescription));
     m_widgets.create(*this, m_form1, LanguageLayout);
 
     // The window's client area; the system chooses its place.

@@ -3,9 +3,11 @@
 #include "qt/layout_widgets.h"
 
 #include "platform/paths.h"
+#include "platform/translatable.h"
 #include "qt/card_palette.h"
 #include "qt/control_widgets.h"
 #include "qt/picture_text.h"
+#include "qt/qt_translations.h"
 #include "qt/rich_text_view.h"
 
 #include <QCheckBox>
@@ -104,20 +106,18 @@ QObject *createWidget(QWidget &parent, const Frame &)
 
 // A screen reader reads a control by its row's name, followed by what it shows while it shows
 // something ("Word: WANN"); a control without a name of its own by what it shows.
-QString spokenName(const RowText &row, const QString &shown, bool showing)
+QString spokenName(const LayoutWidget &w, const QString &shown, bool showing)
 {
-    if (row.accessibleName.empty())
+    if (w.accessibleName.isEmpty())
         return shown;
-    const QString name = QString::fromUtf8(row.accessibleName.data(), static_cast<qsizetype>(row.accessibleName.size()));
-    return showing && !shown.isEmpty() ? name + QStringLiteral(": ") + shown : name;
+    return showing && !shown.isEmpty() ? w.accessibleName + QStringLiteral(": ") + shown : w.accessibleName;
 }
 
-void describe(QWidget &widget, const RowText &row)
+void describe(QWidget &widget, const RowText &row, const QString &accessibleName)
 {
-    const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
-    widget.setAccessibleDescription(text(row.description));
-    if (!row.accessibleName.empty())
-        widget.setAccessibleName(text(row.accessibleName));
+    widget.setAccessibleDescription(translated(LayoutContext, row.description));
+    if (!accessibleName.isEmpty())
+        widget.setAccessibleName(accessibleName);
     // On Linux a screen reader reads an editable combo box's edit field by its own name.
     if (auto *combo = qobject_cast<QComboBox *>(&widget); combo && combo->lineEdit()) {
         combo->lineEdit()->setAccessibleName(combo->accessibleName());
@@ -147,14 +147,14 @@ void syncWidget(LayoutWidget &w, const Label &model, const std::filesystem::path
 {
     auto &label = widgetOf<QLabel>(w);
     syncLabel(label, model, scale);
-    syncAccessibleName(label, spokenName(w.row, QString::fromStdString(model.caption()), model.visible));
+    syncAccessibleName(label, spokenName(w, QString::fromStdString(model.caption()), model.visible));
 }
 
 void syncWidget(LayoutWidget &w, const CommandButton &model, const std::filesystem::path &, double scale)
 {
     auto &button = widgetOf<QPushButton>(w);
     syncButton(button, model, scale);
-    syncAccessibleName(button, spokenName(w.row, QString::fromStdString(model.caption), true));
+    syncAccessibleName(button, spokenName(w, QString::fromStdString(model.caption), true));
 }
 
 void syncWidget(LayoutWidget &w, const CheckBox &model, const std::filesystem::path &, double scale)
@@ -188,7 +188,7 @@ void syncWidget(LayoutWidget &w, const PictureBox &model, const std::filesystem:
     }
     if (const QRect place = picture.placeFor(pixelRect(model, scale)); picture.geometry() != place)
         picture.setGeometry(place);
-    syncAccessibleName(picture, spokenName(w.row, picture.text(), model.visible && model.loaded()));
+    syncAccessibleName(picture, spokenName(w, picture.text(), model.visible && model.loaded()));
 }
 
 void syncWidget(LayoutWidget &w, const ImageBox &model, const std::filesystem::path &, double scale)
@@ -248,9 +248,10 @@ void LayoutWidgets::add(QWidget &view, const RowText &row, ModelRef model)
     }
     QObject *object = std::visit([parent](const auto *m) { return createWidget(*parent, *m); }, model);
     object->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    const QString accessibleName = translated(LayoutContext, row.accessibleName);
     if (object->isWidgetType())
-        describe(*static_cast<QWidget *>(object), row);
-    m_widgets.push_back({row, model, object, 0, {}});
+        describe(*static_cast<QWidget *>(object), row, accessibleName);
+    m_widgets.push_back({row, model, object, accessibleName, 0, {}});
 }
 
 // Tab goes through the controls by their places in the rows.

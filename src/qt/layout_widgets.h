@@ -43,6 +43,7 @@ struct LayoutWidget {
     RowText row;
     ModelRef model;
     QObject *object; // the widget; for a timer, its QTimer
+    QString accessibleName; // the row's, in the user's language; empty: the control's caption
     unsigned loads = 0; // the model's loads shown so far (picture and help page)
     ShownModel shown;
 };

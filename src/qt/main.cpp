@@ -221,43 +221,64 @@ protected:
     }
 };
 
-// What --help tells beyond the options; the man page is made from the same text.
-constexpr const char *MoreHelp = R"(
-The card window's keyboard:
-  Right arrow       NEXT WORD; in a practice list where NEXT WORD is disabled,
-                    the list's Next Word
-  Left arrow        BACK
-  Down arrow, held  the translation, as holding the right mouse button on NEXT WORD
-  Up arrow          says the word aloud (a click on the card does too); while the
-                    translation shows, the translation after it
-  F1                HELP
-  Space, Enter      presses the focused button; on TAB, holds it down while the
-                    key is held
-  Tab, Shift+Tab    moves the focus from control to control
-  arrows, Page Up, Page Down
-                    on the open help page: scroll it
-  Esc               on the open help page: puts it away, as NEXT WORD does
-A key works only while its button is enabled and shown. While the speed slider
-or an open help page has the focus, the arrow keys move it instead; elsewhere
-they never move the focus. A help page
-that opens takes the focus; Esc puts it away.
+// What --help tells beyond the options, in the user's language; the man page is made from the
+// English. A key longer than the English ones has a line of its own.
+struct HelpKey {
+    const char *keys;
+    const char *does; // a caption of the window stays as it is
+};
+constexpr HelpKey HelpKeys[] = {
+    {QT_TRANSLATE_NOOP("CommandLine", "Right arrow"),
+        QT_TRANSLATE_NOOP("CommandLine", "NEXT WORD; in a practice list where NEXT WORD is disabled,\nthe list's Next Word")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Left arrow"), "BACK"},
+    {QT_TRANSLATE_NOOP("CommandLine", "Down arrow, held"), QT_TRANSLATE_NOOP("CommandLine", "the translation, as holding the right mouse button on NEXT WORD")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Up arrow"),
+        QT_TRANSLATE_NOOP("CommandLine", "says the word aloud (a click on the card does too); while the\ntranslation shows, the translation after it")},
+    {QT_TRANSLATE_NOOP("CommandLine", "F1"), "HELP"},
+    {QT_TRANSLATE_NOOP("CommandLine", "Space, Enter"),
+        QT_TRANSLATE_NOOP("CommandLine", "presses the focused button; on TAB, holds it down while the\nkey is held")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Tab, Shift+Tab"), QT_TRANSLATE_NOOP("CommandLine", "moves the focus from control to control")},
+    {QT_TRANSLATE_NOOP("CommandLine", "arrows, Page Up, Page Down"), QT_TRANSLATE_NOOP("CommandLine", "on the open help page: scroll it")},
+    {QT_TRANSLATE_NOOP("CommandLine", "Esc"), QT_TRANSLATE_NOOP("CommandLine", "on the open help page: puts it away, as NEXT WORD does")},
+};
+// The widest keys that share their line with what they do.
+constexpr qsizetype HelpKeyWidth = 16;
 
-Hearing the words:
-Each word is said in the voice of its language through the desktop's speech
-service (speech-dispatcher with espeak-ng): Russian from the picture's text,
-Cherokee by its syllable name. Morse Code is played as tones of 700 Hz at 20
-words a minute. With --speak every new card is said as it appears, also when
-the timer flips it; a new card stops the word before it. Where the speech
-service, a voice for the language or the sound server is missing, the program
-says so once and goes on without sound.
-
-Data folder:
-The word pictures of Russian and Cherokee and the help pages are read from the
-folder data/ beside the program or, when installed, from ../share/cardtrainer
-beside its bin/ folder (/usr/share/cardtrainer for /usr/bin/cardtrainer).
-Without it the program still runs, and the cards show without pictures.
-The program writes no files and keeps nothing from one run to the next.
-)";
+QString moreHelp()
+{
+    QString help = QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "The card window's keyboard:") + QLatin1Char('\n');
+    for (const HelpKey &key : HelpKeys) {
+        const QString keys = QCoreApplication::translate("CommandLine", key.keys);
+        // What a key does may go on over further lines, which keep to its column.
+        const QString does
+            = QCoreApplication::translate("CommandLine", key.does).replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(HelpKeyWidth + 4, QLatin1Char(' ')));
+        const QString column
+            = keys.size() <= HelpKeyWidth ? keys.leftJustified(HelpKeyWidth + 2) : keys + QLatin1Char('\n') + QString(HelpKeyWidth + 4, QLatin1Char(' '));
+        help += QStringLiteral("  ") + column + does + QLatin1Char('\n');
+    }
+    help += QCoreApplication::translate("CommandLine",
+        "A key works only while its button is enabled and shown. While the speed slider\n"
+        "or an open help page has the focus, the arrow keys move it instead; elsewhere\n"
+        "they never move the focus. A help page\n"
+        "that opens takes the focus; Esc puts it away.\n");
+    help += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Hearing the words:") + QLatin1Char('\n');
+    help += QCoreApplication::translate("CommandLine",
+        "Each word is said in the voice of its language through the desktop's speech\n"
+        "service (speech-dispatcher with espeak-ng): Russian from the picture's text,\n"
+        "Cherokee by its syllable name. Morse Code is played as tones of 700 Hz at 20\n"
+        "words a minute. With --speak every new card is said as it appears, also when\n"
+        "the timer flips it; a new card stops the word before it. Where the speech\n"
+        "service, a voice for the language or the sound server is missing, the program\n"
+        "says so once and goes on without sound.\n");
+    help += QLatin1Char('\n') + QCoreApplication::translate("CommandLine", "Data folder:") + QLatin1Char('\n');
+    help += QCoreApplication::translate("CommandLine",
+        "The word pictures of Russian and Cherokee and the help pages are read from the\n"
+        "folder data/ beside the program or, when installed, from ../share/cardtrainer\n"
+        "beside its bin/ folder (/usr/share/cardtrainer for /usr/bin/cardtrainer).\n"
+        "Without it the program still runs, and the cards show without pictures.\n"
+        "The program writes no files and keeps nothing from one run to the next.\n");
+    return help;
+}
 
 } // namespace
 
@@ -274,7 +295,7 @@ int main(int argc, char **argv)
     startupMessages.started();
     // Before the command line is read, so that Qt's words in --help and in its errors come in the
     // user's language.
-    ct::installQtTranslations();
+    ct::installTranslations();
     QApplication::setApplicationName(QStringLiteral("cardtrainer"));
     QApplication::setApplicationVersion(QStringLiteral(CT_VERSION));
     // Ties the windows to the installed desktop entry (its icon and name in docks and switchers).
@@ -282,16 +303,17 @@ int main(int argc, char **argv)
 
     // Qt has already taken its own options (-platform, -display, ...) out of the arguments.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Flash-card trainer for a small vocabulary in eight languages.\n\n"
-                                                    "Name the language you speak and the one you learn (English, German, Spanish,\n"
-                                                    "French, Italian, Russian, Cherokee, Morse Code); the program then shows one\n"
-                                                    "word at a time on an index card, with its translation on request. NEXT WORD,\n"
-                                                    "BACK and TAB step through the twelve words, SHUFFLE draws them in random\n"
-                                                    "order, MAKE LIST drills a short list, TIMER flips the cards by itself at the\n"
-                                                    "speed of the slider, and HELP opens the help pages."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
+        "Flash-card trainer for a small vocabulary in eight languages.\n\n"
+        "Name the language you speak and the one you learn (English, German, Spanish,\n"
+        "French, Italian, Russian, Cherokee, Morse Code); the program then shows one\n"
+        "word at a time on an index card, with its translation on request. NEXT WORD,\n"
+        "BACK and TAB step through the twelve words, SHUFFLE draws them in random\n"
+        "order, MAKE LIST drills a short list, TIMER flips the cards by itself at the\n"
+        "speed of the slider, and HELP opens the help pages."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption speakOption(QStringLiteral("speak"), QStringLiteral("Say every new card aloud as it appears."));
+    const QCommandLineOption speakOption(QStringLiteral("speak"), QCoreApplication::translate("CommandLine", "Say every new card aloud as it appears."));
     parser.addOption(speakOption);
     if (!parser.parse(QCoreApplication::arguments())) {
         std::fprintf(stderr, "cardtrainer: %s\n", ct::escapedForMessage(parser.errorText().toStdString()).c_str());
@@ -299,14 +321,15 @@ int main(int argc, char **argv)
     }
     // An argument beside --help or --version is as wrong as one alone.
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(
-            stderr, "cardtrainer: unexpected argument '%s'; see --help\n", ct::escapedForMessage(parser.positionalArguments().front().toStdString()).c_str());
+        const QString argument = QString::fromStdString(ct::escapedForMessage(parser.positionalArguments().front().toStdString()));
+        const QString message = QCoreApplication::translate("CommandLine", "unexpected argument '%1'; see --help").arg(argument);
+        std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(message));
         return 2;
     }
     // --help adds the keyboard and the data folder to the options; --help-all is Qt's own.
     if (parser.isSet(helpOption)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
-        std::fputs(MoreHelp, stdout);
+        std::fputs(qPrintable(moreHelp()), stdout);
         return 0;
     }
     if (parser.isSet(versionOption) || parser.isSet(QStringLiteral("help-all")))

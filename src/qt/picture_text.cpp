@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "qt/clean_text.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace ct
@@ -28,7 +30,7 @@ std::string_view baseName(std::string_view installPath)
 QString fallbackPictureText(std::string_view installPath)
 {
     const std::string_view name = baseName(installPath);
-    return QStringLiteral("Word picture ") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QCoreApplication::translate("Picture", "Word picture %1").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 QString pictureText(const std::filesystem::path &dataDir, std::string_view installPath)

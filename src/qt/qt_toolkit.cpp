@@ -5,7 +5,9 @@
 #include "cardwindow/card_geometry.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translatable.h"
 #include "qt/clean_text.h"
+#include "qt/qt_translations.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -182,10 +184,10 @@ Picture QtToolkit::readPicture(std::string_view installPath)
     // named pipe cannot stall the window and a path that is not UTF-8 reads like any other.
     const InstalledFile picture = readInstalledFile(m_dataDir, installPath, MaxPictureFileBytes);
     if (picture.file.empty() && m_dataDir.empty())
-        return refuse(pathsLookedIn(installPath), "there is no data folder");
+        return refuse(pathsLookedIn(installPath), QT_TRANSLATE_NOOP("FileProblem", "there is no data folder"));
     const std::string shown = picture.file.empty() ? std::string(installPath) : picture.file.string();
     if (picture.file.empty())
-        return refuse(shown, "not in the data folder");
+        return refuse(shown, QT_TRANSLATE_NOOP("FileProblem", "not in the data folder"));
     if (!picture.content.ok())
         return refuse(shown, describe(picture.content.problem));
     const std::string &bytes = picture.content.bytes;
@@ -210,9 +212,9 @@ DecodedBytes decodePicture(const std::string &bytes, std::size_t pixelBytesLimit
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid())
-        return {{}, "not a readable picture"};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "not a readable picture")};
     if (size.width() > QtToolkit::MaxPicturePixels || size.height() > QtToolkit::MaxPicturePixels)
-        return {{}, "picture too large"};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "picture too large")};
     // Qt's reader refuses pixels over its allocation limit only once it decodes them, with a
     // warning of its own on every try and no reason the program could tell; such a picture is
     // too large before it is decoded, as one over the side's bound is.
@@ -220,14 +222,14 @@ DecodedBytes decodePicture(const std::string &bytes, std::size_t pixelBytesLimit
     if (qtLimitMegabytes > 0)
         pixelBytesLimit = std::min(pixelBytesLimit, static_cast<std::size_t>(qtLimitMegabytes) * 1024 * 1024);
     if (decodedPixelBytes(size, reader.imageFormat()) > pixelBytesLimit)
-        return {{}, "picture too large"};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "picture too large")};
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, "not a readable picture", true};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "not a readable picture"), true};
     // A damaged file can decode to other pixels than its header gave (a GIF frame larger than
     // its screen): the picture shown keeps within the same bound.
     if (image.width() > QtToolkit::MaxPicturePixels || image.height() > QtToolkit::MaxPicturePixels)
-        return {{}, "picture too large", true};
+        return {{}, QT_TRANSLATE_NOOP("FileProblem", "picture too large"), true};
     return {std::move(image), {}, true};
 }
 
@@ -280,18 +282,24 @@ void QtToolkit::messageBox(std::string_view text)
 // Where the picture would be in each folder the program looked in for its data folder.
 std::string QtToolkit::pathsLookedIn(std::string_view installPath)
 {
-    std::string paths;
+    QString paths;
     for (const std::filesystem::path &folder : dataDirCandidates())
         if (const std::optional<std::filesystem::path> file = exactInstallPath(folder, installPath))
-            paths += (paths.empty() ? "" : " or ") + file->string();
-    return paths.empty() ? std::string(installPath) : paths;
+            paths = paths.isEmpty() ? QString::fromStdString(file->string())
+                                    : QCoreApplication::translate("Picture", "%1 or %2").arg(paths, QString::fromStdString(file->string()));
+    return paths.isEmpty() ? std::string(installPath) : paths.toStdString();
 }
 
 Picture QtToolkit::refuse(const std::string &file, std::string_view reason)
 {
-    const QString problem = QStringLiteral("Picture not shown: %1 (%2)").arg(escapedPath(file), cleanText(fromUtf8(reason)));
-    if (m_warned.insert(file).second)
-        std::fprintf(stderr, "cardtrainer: cannot show picture %s: %s\n", escapedForMessage(file).c_str(), escapedForMessage(reason).c_str());
+    const QString translatedReason = translated(FileProblemContext, reason);
+    const QString problem = QCoreApplication::translate("Picture", "Picture not shown: %1 (%2)").arg(escapedPath(file), cleanText(translatedReason));
+    if (m_warned.insert(file).second) {
+        const QString line
+            = QCoreApplication::translate("Picture", "cannot show picture %1: %2")
+                  .arg(QString::fromStdString(escapedForMessage(file)), QString::fromStdString(escapedForMessage(translatedReason.toStdString())));
+        std::fprintf(stderr, "cardtrainer: %s\n", qPrintable(line));
+    }
     return {std::nullopt, problem.toStdString(), nullptr};
 }
 

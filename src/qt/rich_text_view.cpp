@@ -6,11 +6,14 @@
 #include "platform/paths.h"
 #include "platform/rtf.h"
 #include "platform/toolkit.h"
+#include "platform/translatable.h"
 #include "platform/utf8.h"
 #include "qt/clean_text.h"
+#include "qt/qt_translations.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QScrollBar>
@@ -113,17 +116,20 @@ QString pathText(const std::filesystem::path &file)
     return escapedPath(file.string());
 }
 
+// The reason is a few words of the reader's, which come in the user's language where they are a
+// file's problem.
 void showMessage(QTextEdit &viewer, const std::filesystem::path &file, std::string_view installPath, const std::string &reason)
 {
     if (file.empty() && !installPath.empty())
-        viewer.setPlainText(
-            QStringLiteral("Help page not found: %1. There is no data folder; the program looked in: %2").arg(pageName(installPath), lookedIn()));
+        viewer.setPlainText(QCoreApplication::translate("HelpPage", "Help page not found: %1. There is no data folder; the program looked in: %2")
+                                .arg(pageName(installPath), lookedIn()));
     else if (file.empty())
-        viewer.setPlainText(QStringLiteral("Help page not found."));
+        viewer.setPlainText(QCoreApplication::translate("HelpPage", "Help page not found."));
     else if (reason == describe(FileProblem::Missing))
-        viewer.setPlainText(QStringLiteral("Help page not found: ") + pathText(file));
+        viewer.setPlainText(QCoreApplication::translate("HelpPage", "Help page not found: %1").arg(pathText(file)));
     else
-        viewer.setPlainText(QStringLiteral("Help page could not be read: %1 (%2)").arg(pathText(file), QString::fromStdString(reason)));
+        viewer.setPlainText(
+            QCoreApplication::translate("HelpPage", "Help page could not be read: %1 (%2)").arg(pathText(file), translated(FileProblemContext, reason)));
 }
 
 // What laying out a paragraph costs the viewer, in the time of one plain letter: the viewer
@@ -189,7 +195,7 @@ public:
             QTextCharFormat note;
             note.setFontItalic(true);
             m_cursor.insertBlock(QTextBlockFormat(), note);
-            m_cursor.insertText(QStringLiteral("(The rest of this help page could not be read.)"), note);
+            m_cursor.insertText(QCoreApplication::translate("HelpPage", "(The rest of this help page could not be read.)"), note);
         }
         m_cursor.endEditBlock();
         return m_whole;
@@ -267,7 +273,7 @@ void showRtfFile(QTextEdit &viewer, const std::filesystem::path &file, std::stri
     viewer.setUndoRedoEnabled(false);
     RtfDocument page = file.empty() ? RtfDocument {} : readRtfFile(file);
     if (page.paragraphs.empty())
-        showMessage(viewer, file, installPath, page.error.empty() ? std::string("no text") : page.error);
+        showMessage(viewer, file, installPath, page.error.empty() ? std::string(QT_TRANSLATE_NOOP("FileProblem", "no text")) : page.error);
     else
         showPage(viewer, std::move(page));
     viewer.moveCursor(QTextCursor::Start);

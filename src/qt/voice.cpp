@@ -110,7 +110,8 @@ std::unique_ptr<VoiceBackend> Voice::loadModule(const QString &path, const Voice
     auto *create = reinterpret_cast<CreateVoiceBackend *>(module.resolve(CreateVoiceBackendSymbol));
     if (!create) {
         report(VoiceBackend::AllLanguages,
-            QStringLiteral("No word can be heard: the sound module %1 cannot be loaded (%2)").arg(escapedPath(path.toStdString()), module.errorString()));
+            QCoreApplication::translate("Voice", "No word can be heard: the sound module %1 cannot be loaded (%2)")
+                .arg(escapedPath(path.toStdString()), module.errorString()));
         return nullptr;
     }
     // The module stays loaded for the rest of the run: its threads may still be ending at exit.

@@ -86,8 +86,8 @@ done
 # Qt's own words of --help and of its errors in the user's language, where Qt has them.
 if [[ -e /usr/share/qt6/translations/qtbase_de.qm ]]; then
     german=(env -u DISPLAY -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de timeout 60 "$program")
-    if ! out=$("${german[@]}" --help 2>/dev/null) || [[ $out != *"Optionen:"* || $out != *"The card window's keyboard"* ]]; then
-        fail "--help under LANG=de_DE.UTF-8: wanted Qt's German 'Optionen:' beside the program's English text, got: ${out:0:300}"
+    if ! out=$("${german[@]}" --help 2>/dev/null) || [[ $out != *"Optionen:"* || $out != *"Tastatur im Kartenfenster:"* ]]; then
+        fail "--help under LANG=de_DE.UTF-8: wanted Qt's German 'Optionen:' beside the program's German text, got: ${out:0:300}"
     else
         echo "ok   --help in German: $(printf '%s\n' "$out" | head -n 1)"
     fi

@@ -6,6 +6,8 @@
 #include "qt/voice_backend.h"
 #include "resources/catalogue.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -146,7 +148,7 @@ bool SpeechWorker::connectService()
         if (attempt > 0) {
             m_unavailable = true;
             Q_EMIT problem(VoiceBackend::AllLanguages,
-                QStringLiteral("No speech service is running: speech-dispatcher cannot be reached%1")
+                QCoreApplication::translate("Voice", "No speech service is running: speech-dispatcher cannot be reached%1")
                     .arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
             return false;
         }
@@ -242,7 +244,7 @@ void SpeechWorker::checkVoice(int language)
 {
     m_languagesSaid.insert(language);
     if (m_voiceLanguages && !m_voiceLanguages->contains(QByteArray(VoiceLanguages[static_cast<std::size_t>(language)])))
-        Q_EMIT problem(language, QStringLiteral("No voice for %1 is installed").arg(languageName(language)));
+        Q_EMIT problem(language, QCoreApplication::translate("Voice", "No voice for %1 is installed").arg(languageName(language)));
 }
 
 void SpeechWorker::done()

@@ -8,6 +8,7 @@
 #include "qt/voice_backend.h"
 #include "resources/languages.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 namespace ct
@@ -28,7 +29,7 @@ public:
             m_soundKnown = true;
             if (!reachable) {
                 m_queue.clear();
-                m_report(AllLanguages, QStringLiteral("No sound server is running: no word can be heard"));
+                m_report(AllLanguages, QCoreApplication::translate("Voice", "No sound server is running: no word can be heard"));
                 return;
             }
             startNext();
