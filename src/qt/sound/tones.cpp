@@ -30,7 +30,7 @@ constexpr int StartSamples = 2 * PieceSamples;
 
 pa_simple *openStream()
 {
-    const pa_sample_spec spec {PA_SAMPLE_S16LE, SampleRate, 1};
+    const pa_sample_spec format {PA_SAMPLE_S16LE, SampleRate, 1};
     pa_buffer_attr buffer {};
     buffer.maxlength = static_cast<uint32_t>(-1);
     buffer.tlength = AheadSamples * sizeof(std::int16_t);
@@ -38,7 +38,7 @@ pa_simple *openStream()
     buffer.minreq = PieceSamples * sizeof(std::int16_t);
     buffer.fragsize = static_cast<uint32_t>(-1);
     int error = 0;
-    return pa_simple_new(nullptr, "cardtrainer", PA_STREAM_PLAYBACK, nullptr, "Morse Code", &spec, nullptr, &buffer, &error);
+    return pa_simple_new(nullptr, "cardtrainer", PA_STREAM_PLAYBACK, nullptr, "Morse Code", &format, nullptr, &buffer, &error);
 }
 
 } // namespace
